@@ -1,0 +1,248 @@
+#include "game.h"
+
+#include "categories.h"
+#include "score_recording.h"
+
+#include <cassert>
+#include <string>
+#include <utility>
+
+namespace tumblekast {
+
+namespace {
+
+constexpr int NoRollLeft = 4;
+
+struct RollButtonLook {
+    std::string_view caption;
+    bool enabled;
+    RollPlate plate;
+};
+
+// Indexed by RollNo.
+constexpr std::array<RollButtonLook, NoRollLeft + 1> RollButtonLooks { {
+    {},
+    { "&Roll (1st)", true, RollPlate::Peach },
+    { "&Roll (2nd)", true, RollPlate::Peach },
+    { "&Roll (3rd)", true, RollPlate::Peach },
+    { "Place score", false, RollPlate::ButtonFace },
+} };
+
+}
+
+Game::Game(GameHost& host, FaceSource& faces)
+    : m_host(host)
+    , m_faces(faces)
+{
+}
+
+void Game::Start()
+{
+    m_state = GameState {};
+    m_host.PaintTable();
+}
+
+void Game::BtnRollClick() { accept({ Action::Roll }); }
+void Game::SelectDice(int slot) { accept({ Action::Select, slot }); }
+void Game::BtnInvertClick() { accept({ Action::Invert }); }
+void Game::BtnSortClick() { accept({ Action::Sort }); }
+void Game::CategoryClick(int row) { accept({ Action::Book, row }); }
+
+void Game::accept(Input input)
+{
+    if (m_busy) {
+        m_waiting.push_back(input);
+        return;
+    }
+    m_busy = true;
+    run(input);
+    while (!m_waiting.empty()) {
+        const Input next = m_waiting.front();
+        m_waiting.pop_front();
+        run(next);
+    }
+    m_busy = false;
+}
+
+void Game::run(Input input)
+{
+    switch (input.action) {
+    case Action::Roll:
+        roll();
+        break;
+    case Action::Select:
+        toggleMark(input.argument);
+        break;
+    case Action::Invert:
+        invertMarks();
+        break;
+    case Action::Sort:
+        sortDice();
+        break;
+    case Action::Book:
+        book(input.argument);
+        break;
+    }
+}
+
+void Game::roll()
+{
+    m_host.ProcessPendingInput();
+    const int first = m_state.RollNo == 1 ? 1 : SlotCount + 1 - m_state.markCount();
+    if (first > SlotCount) {
+        m_host.ShowInformation("Please select which dice to roll.");
+        return;
+    }
+    RemoveDice();
+
+    const std::string count = std::to_string(SlotCount + 1 - first);
+    m_host.PlayWave("Shake_" + count, true);
+    m_host.PlayWave("Roll_" + count, false);
+    for (int slot = first; slot <= SlotCount; ++slot) {
+        const int face = m_faces.NextFace();
+        m_state.Dice[slot] = static_cast<uint8_t>(face);
+        m_host.RollInDie(slot, face);
+    }
+    if (m_host.SortDiceAutomatically())
+        sortDice();
+    m_state.FaceCount = AnalyzeDice(m_state.Dice);
+    ++m_state.RollNo;
+    showRollButton();
+}
+
+void Game::toggleMark(int slot)
+{
+    assert(slot >= 1 && slot <= SlotCount);
+    const int face = m_state.Dice[slot];
+    if (face == 0 || m_state.RollNo >= NoRollLeft) {
+        m_host.PlayWave("Baah", false);
+        return;
+    }
+    m_host.PlayWave("Click", false);
+    if (m_state.RollMark[slot])
+        m_host.UnmarkDie(slot, face);
+    else
+        m_host.MarkDie(slot, face);
+    m_state.RollMark[slot] = !m_state.RollMark[slot];
+}
+
+void Game::invertMarks()
+{
+    m_host.ProcessPendingInput();
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        toggleMark(slot);
+}
+
+// A stable bubble sort: equal faces keep their order and marks travel with
+// their dice. An empty slot counts as face 0.
+void Game::sortDice()
+{
+    m_host.ProcessPendingInput();
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int slot = 1; slot < SlotCount; ++slot) {
+            if (m_state.Dice[slot + 1] < m_state.Dice[slot]) {
+                std::swap(m_state.Dice[slot], m_state.Dice[slot + 1]);
+                std::swap(m_state.RollMark[slot], m_state.RollMark[slot + 1]);
+                swapped = true;
+            }
+        }
+    }
+    m_host.RedrawDice(m_state.Dice, m_state.RollMark);
+}
+
+// The marked dice leave from left to right, then the kept ones close up to
+// the left in their old order.
+void Game::RemoveDice()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        if (m_state.RollMark[slot]) {
+            m_host.DropDie(slot, m_state.Dice[slot]);
+            m_state.Dice[slot] = 0;
+        }
+        m_state.RollMark[slot] = false;
+    }
+    for (int slot = 2; slot <= SlotCount; ++slot) {
+        const int face = m_state.Dice[slot];
+        if (face == 0)
+            continue;
+        int target = slot;
+        while (target > 1 && m_state.Dice[target - 1] == 0)
+            --target;
+        if (target < slot) {
+            m_host.SlideDie(slot, target, face);
+            m_state.Dice[target] = m_state.Dice[slot];
+            m_state.Dice[slot] = 0;
+        }
+    }
+}
+
+void Game::EnableRoll()
+{
+    m_host.ProcessPendingInput();
+    m_state.RollMark.fill(true);
+    m_state.RollMark[0] = false;
+    RemoveDice();
+    m_state.RollNo = 1;
+    showRollButton();
+}
+
+bool Game::CheckScore()
+{
+    if (!m_state.tableEmpty())
+        return true;
+    m_host.PlayWave("Baah", false);
+    return false;
+}
+
+void Game::book(int row)
+{
+    const CategoryRule* rule = ruleForRow(row);
+    assert(rule);
+    // A booked category's button is disabled; a click that waited while it was
+    // being booked must not book it twice.
+    if (m_state.Score[row] != EmptyRow)
+        return;
+    if (!CheckScore())
+        return;
+
+    const std::optional<int> value = rule->value(m_state.FaceCount);
+    if (!value && !m_host.Confirm(rule->scratchQuestion))
+        return;
+
+    // A scratched Yatzy is recorded before its button goes grey.
+    if (!value && row == YatzyRow) {
+        SetScore(row, 0);
+        m_host.DisableCategory(row);
+        return;
+    }
+    m_host.DisableCategory(row);
+    SetScore(row, value.value_or(0));
+}
+
+void Game::SetScore(int row, int value)
+{
+    const ScoreWrites writes = recordScore(m_state.Score, row, value, m_state.RollNo);
+    if (writes.earlyMark)
+        m_host.WriteEarlyMark(row, *writes.earlyMark);
+    m_host.WriteScore(row, value);
+    if (writes.sum)
+        m_host.WriteScore(Row::Sum, *writes.sum);
+    if (writes.bonus)
+        m_host.WriteScore(Row::Bonus, *writes.bonus);
+    m_host.WriteScore(Row::Total, writes.total);
+
+    if (writes.gameOver)
+        m_host.ShowInformation("Wheeeeeeeeeeeeeeeeeeeee");
+    else
+        EnableRoll();
+}
+
+void Game::showRollButton()
+{
+    const RollButtonLook& look = RollButtonLooks[m_state.RollNo];
+    m_host.SetRollButton(look.caption, look.enabled, look.plate);
+}
+
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "face_source.h"
+#include "game_host.h"
+#include "game_state.h"
+
+#include <deque>
+
+namespace tumblekast {
+
+// The turn cycle, the bookings and the end of the game.
+//
+// The public operations are the player's input. An operation hands control
+// out while it animates, plays a sound or lets waiting input be delivered;
+// input that arrives then is not allowed to cut into the running operation.
+// It is kept in arrival order and handled as soon as the operation has
+// finished, so every action sees a finished state: a turn has at most three
+// rolls, books exactly one category, and no empty slot is ever counted.
+class Game {
+public:
+    Game(GameHost& host, FaceSource& faces);
+
+    // Sets up a fresh game and paints the empty table.
+    void Start();
+
+    void BtnRollClick();
+    void SelectDice(int slot);
+    void BtnInvertClick();
+    void BtnSortClick();
+    // A click on the category button of score row `row` (1..6, 9..20).
+    void CategoryClick(int row);
+
+    const GameState& state() const { return m_state; }
+
+private:
+    enum class Action { Roll, Select, Invert, Sort, Book };
+    struct Input {
+        Action action;
+        int argument = 0;
+    };
+
+    void accept(Input input);
+    void run(Input input);
+
+    void roll();
+    void toggleMark(int slot);
+    void invertMarks();
+    void sortDice();
+    void book(int row);
+
+    void RemoveDice();
+    void EnableRoll();
+    bool CheckScore();
+    void SetScore(int row, int value);
+    void showRollButton();
+
+    GameHost& m_host;
+    FaceSource& m_faces;
+    GameState m_state;
+    bool m_busy = false;
+    std::deque<Input> m_waiting;
+};
+
+}

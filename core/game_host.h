@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game_state.h"
+
+#include <string_view>
+
+namespace tumblekast {
+
+enum class RollPlate {
+    Peach,      // a roll is left: the plate shows through the roll picture
+    ButtonFace, // no roll left: the plate blends with the window
+};
+
+// Everything the game asks of the world around it. The main window implements
+// it for real; the tests implement it as a recorder. Each call returns only
+// when its drawing, animation, sound start or box is done.
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    // The dice table.
+    virtual void PaintTable() = 0;
+    virtual void RollInDie(int slot, int face) = 0;
+    virtual void DropDie(int slot, int face) = 0;
+    virtual void SlideDie(int fromSlot, int toSlot, int face) = 0;
+    virtual void MarkDie(int slot, int face) = 0;
+    virtual void UnmarkDie(int slot, int face) = 0;
+    virtual void RedrawDice(const DiceRow& dice, const MarkRow& marks) = 0;
+
+    // Sound: with `wait` the call returns when the sound has ended.
+    virtual void PlayWave(std::string_view name, bool wait) = 0;
+
+    // The option check marks the game itself reads.
+    virtual bool SortDiceAutomatically() const = 0;
+
+    // The information box, and the confirmation box answered Yes (true) or
+    // not (No, Escape or the close box: false).
+    virtual void ShowInformation(std::string_view text) = 0;
+    virtual bool Confirm(std::string_view text) = 0;
+
+    // The roll button, its plate, and the category buttons.
+    virtual void SetRollButton(std::string_view caption, bool enabled, RollPlate plate) = 0;
+    virtual void DisableCategory(int row) = 0;
+
+    // The score sheet, first player's column. Row 21, the Total, is bold.
+    virtual void WriteEarlyMark(int row, int mark) = 0;
+    virtual void WriteScore(int row, int value) = 0;
+
+    // Lets input that has been waiting be delivered now.
+    virtual void ProcessPendingInput() = 0;
+};
+
+}

@@ -1,0 +1,35 @@
+#!/bin/sh
+# Installs the Debian packages the game needs to build, run and test, but only
+# when some are missing, so a second `make` does not touch apt at all.
+set -eu
+
+PACKAGES="
+    g++ cmake make pkg-config
+    qt6-base-dev libsdl2-dev
+    fonts-wine fonts-liberation2
+    libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    xvfb xauth
+"
+
+missing=""
+for package in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "These packages are missing:$missing" >&2
+    echo "Install them as root, then run make again:" >&2
+    echo "    sudo $0" >&2
+    exit 1
+fi
+
+echo "Installing:$missing"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+# shellcheck disable=SC2086
+apt-get install -y $missing

@@ -1,0 +1,88 @@
+#include "recording_host.h"
+
+#include <stdexcept>
+
+namespace tumblekast::test {
+
+namespace {
+
+std::string args(std::initializer_list<int> values)
+{
+    std::string text;
+    for (const int value : values)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    return "(" + text + ")";
+}
+
+}
+
+int ScriptedFaces::NextFace()
+{
+    if (m_faces.empty())
+        throw std::logic_error("the test scripted too few faces");
+    const int face = m_faces.front();
+    m_faces.pop_front();
+    return face;
+}
+
+void RecordingHost::record(std::string call)
+{
+    calls.push_back(call);
+    if (onHandOut)
+        onHandOut(call);
+}
+
+void RecordingHost::PaintTable() { record("PaintTable"); }
+void RecordingHost::RollInDie(int slot, int face) { record("RollInDie" + args({ slot, face })); }
+void RecordingHost::DropDie(int slot, int face) { record("DropDie" + args({ slot, face })); }
+void RecordingHost::SlideDie(int fromSlot, int toSlot, int face) { record("SlideDie" + args({ fromSlot, toSlot, face })); }
+void RecordingHost::MarkDie(int slot, int face) { record("MarkDie" + args({ slot, face })); }
+void RecordingHost::UnmarkDie(int slot, int face) { record("UnmarkDie" + args({ slot, face })); }
+
+void RecordingHost::RedrawDice(const DiceRow& dice, const MarkRow& marks)
+{
+    std::string table;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        table += std::to_string(dice[slot]) + (marks[slot] ? "*" : "");
+    record("RedrawDice(" + table + ")");
+}
+
+void RecordingHost::PlayWave(std::string_view name, bool wait)
+{
+    record("PlayWave(" + std::string(name) + (wait ? ",wait)" : ")"));
+}
+
+void RecordingHost::ShowInformation(std::string_view text) { record("Information(" + std::string(text) + ")"); }
+
+bool RecordingHost::Confirm(std::string_view text)
+{
+    record("Confirm(" + std::string(text) + ")");
+    if (confirmAnswers.empty())
+        return true;
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+}
+
+void RecordingHost::SetRollButton(std::string_view caption, bool enabled, RollPlate plate)
+{
+    record("RollButton(" + std::string(caption) + (enabled ? ",enabled" : ",disabled")
+        + (plate == RollPlate::Peach ? ",peach)" : ",buttonface)"));
+}
+
+void RecordingHost::DisableCategory(int row) { record("DisableCategory" + args({ row })); }
+void RecordingHost::WriteEarlyMark(int row, int mark) { record("WriteEarlyMark" + args({ row, mark })); }
+void RecordingHost::WriteScore(int row, int value) { record("WriteScore" + args({ row, value })); }
+void RecordingHost::ProcessPendingInput() { record("ProcessPendingInput"); }
+
+std::vector<std::string> RecordingHost::callsStartingWith(const std::string& prefix) const
+{
+    std::vector<std::string> found;
+    for (const std::string& call : calls) {
+        if (call.rfind(prefix, 0) == 0)
+            found.push_back(call);
+    }
+    return found;
+}
+
+}
