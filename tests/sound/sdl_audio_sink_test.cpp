@@ -1,8 +1,7 @@
-// SDL's audio as the game uses it. The tests run under SDL's dummy driver
-// (set by CTest), which takes samples at the real rate and plays them to
-// nowhere, so lengths of time are real while no sound card is needed. The
-// bounds on time are loose on purpose: they tell a wait from no wait, not
-// how fast the machine is.
+// SDL's audio as the game uses it. The tests run under SDL's dummy driver,
+// which takes samples at the real rate and plays them to nowhere, so lengths
+// of time are real while no sound card is needed. The bounds on time are
+// loose on purpose: they tell a wait from no wait, not how fast the machine is.
 
 #include "sdl_audio_sink.h"
 
@@ -82,7 +81,16 @@ private:
     std::FILE* m_capture = nullptr;
 };
 
-TEST(SdlAudioSink, aWaitLastsAboutAsLongAsTheSound)
+// Each test picks the driver it needs, so that running the tests by hand on a
+// computer with speakers plays nothing aloud.
+void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+
+class SdlAudioSinkTest : public testing::Test {
+protected:
+    void SetUp() override { useDriver("dummy"); }
+};
+
+TEST_F(SdlAudioSinkTest, aWaitLastsAboutAsLongAsTheSound)
 {
     SdlAudioSink sink;
     ASSERT_TRUE(sink.isOpen());
@@ -94,14 +102,14 @@ TEST(SdlAudioSink, aWaitLastsAboutAsLongAsTheSound)
     EXPECT_LT(elapsed, 2s);
 }
 
-TEST(SdlAudioSink, playReturnsAtOnce)
+TEST_F(SdlAudioSinkTest, playReturnsAtOnce)
 {
     SdlAudioSink sink;
     ASSERT_TRUE(sink.isOpen());
     EXPECT_LT(timeOf([&] { sink.play(soundOf(1.5)); }), 200ms);
 }
 
-TEST(SdlAudioSink, aNewSoundCutsOffTheOneStillPlaying)
+TEST_F(SdlAudioSinkTest, aNewSoundCutsOffTheOneStillPlaying)
 {
     SdlAudioSink sink;
     ASSERT_TRUE(sink.isOpen());
@@ -113,7 +121,7 @@ TEST(SdlAudioSink, aNewSoundCutsOffTheOneStillPlaying)
     EXPECT_LT(elapsed, 400ms) << "waited for the sound that was cut off";
 }
 
-TEST(SdlAudioSink, waitingWithNothingPlayingReturnsAtOnce)
+TEST_F(SdlAudioSinkTest, waitingWithNothingPlayingReturnsAtOnce)
 {
     SdlAudioSink sink;
     ASSERT_TRUE(sink.isOpen());
@@ -133,10 +141,9 @@ class NoAudioDevice : public testing::TestWithParam<Silence> {
 protected:
     void SetUp() override
     {
-        setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
+        useDriver(GetParam().driver);
         setenv("SDL_DISKAUDIOFILE", "/nonexistent/folder/sound.raw", 1);
     }
-    void TearDown() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 };
 
 TEST_P(NoAudioDevice, isSilentAndNeverWaits)
@@ -154,14 +161,13 @@ TEST_P(NoAudioDevice, isSilentAndNeverWaits)
 // with one this opens it but plays nothing, and prints nothing either.
 TEST(SdlAudioSink, probingForAnAlsaDeviceKeepsTheTerminalClean)
 {
-    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    useDriver("alsa");
     CapturedStandardError standardError;
     {
         SdlAudioSink sink;
         sink.waitUntilFinished();
     }
     EXPECT_EQ(standardError.text(), "");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoAudioDevice,
