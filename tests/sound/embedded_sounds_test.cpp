@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 namespace tumblekast::test {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio_sink.h"
+#include "sound_files.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 namespace tumblekast::test {
 
 // Writes down what it is asked to do, one line each: "play <samples>" or
-// "wait". An optional shared log lets a test interleave other events.
+// "wait", into a log the test may share with other recorders.
 class FakeAudioSink final : public AudioSink {
 public:
     explicit FakeAudioSink(std::vector<std::string>& log)
@@ -29,5 +30,15 @@ public:
 private:
     std::vector<std::string>& m_log;
 };
+
+// The line the sink writes when the sound `name` is played.
+inline std::string played(std::string_view name)
+{
+    for (const SoundLength& sound : SoundLengths) {
+        if (name == sound.name)
+            return "play " + std::to_string(samplesIn(sound.milliseconds));
+    }
+    return "no such sound";
+}
 
 }

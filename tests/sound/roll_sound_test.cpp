@@ -18,15 +18,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-std::string played(std::string_view name)
-{
-    for (const SoundLength& sound : SoundLengths) {
-        if (name == sound.name)
-            return "play " + std::to_string(samplesIn(sound.milliseconds));
-    }
-    return "no such sound";
-}
-
 // Ones to sixes, over and over.
 class CyclingFaces final : public FaceSource {
 public:

@@ -12,15 +12,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-std::string played(const char* name)
-{
-    for (const SoundLength& sound : SoundLengths) {
-        if (std::string_view(sound.name) == name)
-            return "play " + std::to_string(samplesIn(sound.milliseconds));
-    }
-    return "no such sound";
-}
-
 class PlayWave : public testing::Test {
 protected:
     Log m_log;
