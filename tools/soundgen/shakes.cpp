@@ -22,8 +22,12 @@ void addDieInStroke(Samples& out, double stroke, int dice, double force, Random&
     if (dice == 1)
         return;
     const int clacks = static_cast<int>(random.between(0.0, 3.0));
-    for (int i = 0; i < clacks; ++i)
-        addStrike(out, hit + random.between(0.005, RattleTime), strength * random.between(0.2, 0.5), Body::Die, random);
+    for (int i = 0; i < clacks; ++i) {
+        // One draw per statement: the order in which arguments are worked
+        // out differs between compilers, and the sounds must not.
+        const double time = hit + random.between(0.005, RattleTime);
+        addStrike(out, time, strength * random.between(0.2, 0.5), Body::Die, random);
+    }
 }
 
 }
