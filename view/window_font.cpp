@@ -1,0 +1,37 @@
+#include "window_font.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace tumblekast {
+
+namespace {
+
+constexpr int CharacterHeight = 11;
+
+// Wine installs its fonts outside fontconfig's search path, so the game
+// registers the file itself.
+constexpr auto WineSansSerifFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr auto ScalableFallback = "Liberation Sans";
+
+QString registeredFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(WineSansSerifFile));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString::fromLatin1(ScalableFallback) : families.front();
+    }();
+    return family;
+}
+
+}
+
+QFont windowFont()
+{
+    QFont font(registeredFamily());
+    font.setPixelSize(CharacterHeight);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+}
