@@ -23,13 +23,14 @@ struct Credit {
     const char* web;
 };
 
-// Who made the game, by their part in it. The first two are credited in the
-// boxes for programming and graphics, the other two as alpha-testers.
+// Who made the game, by their part in it: the first two are credited for
+// programming and for graphics, the other two as alpha-testers. Each text
+// must fit the 177 pixels of its label.
 constexpr std::array<Credit, 4> Credits { {
-    { "Developers", "dev@tumblekast.example", "https://tumblekast.example/" },
+    { "Coders", "dev@tumblekast.example", "https://tumblekast.example/" },
     { "Artists", "art@tumblekast.example", "https://art.tumblekast.example/" },
-    { "Testers", "test@tumblekast.example", "https://test.tumblekast.example/" },
-    { "Players", "play@tumblekast.example", "https://play.tumblekast.example/" },
+    { "Testers", "qa@tumblekast.example", "https://qa.tumblekast.example/" },
+    { "Players", "fun@tumblekast.example", "https://play.tumblekast.example/" },
 } };
 
 constexpr QSize ClientSize { 409, 241 };

@@ -31,14 +31,6 @@ bool sameName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Whether a file that exists may be changed. Asking by opening it honours
-// read-only mounts and access lists as well as the file's mode.
-bool writableIfPresent(const QString& fileName)
-{
-    QFile file(fileName);
-    return !file.exists() || file.open(QIODevice::ReadWrite);
-}
-
 }
 
 IniFile::IniFile(QString fileName)
@@ -72,18 +64,23 @@ void IniFile::setValue(QStringView section, QStringView key, QStringView value)
         return;
     }
     const QString keyLine = QStringLiteral("%1=%2").arg(key, value);
-    if (const std::optional<qsizetype> header = findSection(section)) {
-        m_lines.insert(insertionPoint(*header), keyLine);
+    const std::optional<qsizetype> header = findSection(section);
+    const qsizetype point = header ? insertionPoint(*header) : m_lines.size();
+    // Lines the file gains end with a line break, even as its last line.
+    if (point == m_lines.size())
+        m_endsWithBreak = true;
+    if (header) {
+        m_lines.insert(point, keyLine);
         return;
     }
     m_lines.append(QStringLiteral("[%1]").arg(section));
     m_lines.append(keyLine);
 }
 
+// QSaveFile refuses to replace a file that the user may not write, even where
+// the folder would allow the rename.
 bool IniFile::save() const
 {
-    if (!writableIfPresent(m_fileName))
-        return false;
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -119,9 +116,15 @@ std::optional<IniFile::KeyLine> IniFile::findKey(QStringView section, QStringVie
         return std::nullopt;
     const qsizetype end = sectionEnd(*header);
     for (qsizetype i = *header + 1; i < end; ++i) {
-        const qsizetype equals = m_lines[i].indexOf(u'=');
-        if (equals > 0 && sameName(QStringView(m_lines[i]).left(equals).trimmed(), key))
-            return KeyLine { i, equals + 1 };
+        const QString& line = m_lines[i];
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0 || !sameName(QStringView(line).left(equals).trimmed(), key))
+            continue;
+        // The blanks between "=" and the value belong to the line's layout.
+        qsizetype valueStart = equals + 1;
+        while (valueStart < line.size() && line[valueStart].isSpace())
+            ++valueStart;
+        return KeyLine { i, valueStart };
     }
     return std::nullopt;
 }

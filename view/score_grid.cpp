@@ -46,10 +46,9 @@ void ScoreGrid::writeNumber(int row, int right, int number, bool bold)
 {
     QFont font = windowFont();
     font.setBold(bold);
-    const QFontMetrics metrics(font);
     const QString text = QString::number(number);
-    const QRect box(right - metrics.horizontalAdvance(text), RowHeight * row - TextOffset,
-        metrics.horizontalAdvance(text), metrics.height());
+    const int width = textWidth(font, text);
+    const QRect box(right - width, RowHeight * row - TextOffset, width, QFontMetrics(font).height());
 
     // Text is written opaque: its white box covers whatever was there, which
     // is how a growing Sum or Total replaces its old value.
@@ -57,7 +56,7 @@ void ScoreGrid::writeNumber(int row, int right, int number, bool bold)
     painter.fillRect(box, Paper);
     painter.setFont(font);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(box.left(), box.top() + metrics.ascent(), text);
+    drawText(painter, box.topLeft(), text);
     update(box);
 }
 

@@ -1,10 +1,9 @@
 #include "score_sheet.h"
 
+#include "caption_label.h"
 #include "categories.h"
 #include "score_grid.h"
-#include "window_font.h"
 
-#include <QLabel>
 #include <QToolButton>
 
 namespace tumblekast {
@@ -97,13 +96,9 @@ void ScoreSheet::createCategoryButtons()
 void ScoreSheet::createLabels()
 {
     for (const LabelSpec& spec : Labels) {
-        auto* label = new QLabel(QString::fromLatin1(spec.caption), this);
+        auto* label = new CaptionLabel(QString::fromLatin1(spec.caption), spec.bold, this);
         label->setObjectName(QLatin1String(spec.name));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setGeometry(spec.geometry);
-        QFont font = windowFont();
-        font.setBold(spec.bold);
-        label->setFont(font);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "window_font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QStringList>
 
 namespace tumblekast {
@@ -24,6 +27,11 @@ QString registeredFamily()
     return family;
 }
 
+bool overstruck(const QFont& font)
+{
+    return font.bold() && !QFontDatabase::isScalable(QFontInfo(font).family());
+}
+
 }
 
 QFont windowFont()
@@ -32,6 +40,19 @@ QFont windowFont()
     font.setPixelSize(CharacterHeight);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+int textWidth(const QFont& font, const QString& text)
+{
+    return QFontMetrics(font).horizontalAdvance(text) + (overstruck(font) ? 1 : 0);
+}
+
+void drawText(QPainter& painter, QPoint topLeft, const QString& text)
+{
+    const QPoint baseline = topLeft + QPoint(0, painter.fontMetrics().ascent());
+    painter.drawText(baseline, text);
+    if (overstruck(painter.font()))
+        painter.drawText(baseline + QPoint(1, 0), text);
 }
 
 }
