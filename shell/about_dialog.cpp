@@ -1,11 +1,11 @@
 #include "about_dialog.h"
 
+#include "group_box.h"
 #include "keyboard.h"
 #include "link_label.h"
 #include "window_font.h"
 
 #include <QGuiApplication>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +37,7 @@ constexpr QSize ClientSize { 409, 241 };
 constexpr QSize LinkSize { 177, 13 };
 constexpr int TitleHeight = 32;
 
-LinkLabel* createMailLabel(const Credit& credit, int top, QGroupBox* box)
+LinkLabel* createMailLabel(const Credit& credit, int top, GroupBox* box)
 {
     const QString mail = QString::fromLatin1(credit.mail);
     auto* label = new LinkLabel(QStringLiteral("%1 <%2>").arg(QLatin1String(credit.name), mail), QStringLiteral("mailto:") + mail, box);
@@ -45,7 +45,7 @@ LinkLabel* createMailLabel(const Credit& credit, int top, QGroupBox* box)
     return label;
 }
 
-LinkLabel* createWebLabel(const Credit& credit, int top, QGroupBox* box)
+LinkLabel* createWebLabel(const Credit& credit, int top, GroupBox* box)
 {
     const QString web = QString::fromLatin1(credit.web);
     auto* label = new LinkLabel(web, web, box);
@@ -53,9 +53,9 @@ LinkLabel* createWebLabel(const Credit& credit, int top, QGroupBox* box)
     return label;
 }
 
-QGroupBox* createGroupBox(const char* name, const char* caption, const QRect& geometry, QWidget* parent)
+GroupBox* createGroupBox(const char* name, const char* caption, const QRect& geometry, QWidget* parent)
 {
-    auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* box = new GroupBox(QString::fromLatin1(caption), parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     return box;

@@ -2,12 +2,12 @@
 
 #include <QDialog>
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace tumblekast {
 
+class GroupBox;
 class LinkLabel;
 
 // The About dialog: the program's name and version, and who made it, each
@@ -21,13 +21,13 @@ public:
 
     QLabel* LabelTitle = nullptr;
     QLabel* LabelVersion = nullptr;
-    QGroupBox* GboxProgramming = nullptr;
+    GroupBox* GboxProgramming = nullptr;
     LinkLabel* LabelProgrammingMail = nullptr;
     LinkLabel* LabelProgrammingURL = nullptr;
-    QGroupBox* GboxGraphics = nullptr;
+    GroupBox* GboxGraphics = nullptr;
     LinkLabel* LabelGraphicsMail = nullptr;
     LinkLabel* LabelGraphicsURL = nullptr;
-    QGroupBox* GboxAlphatesters = nullptr;
+    GroupBox* GboxAlphatesters = nullptr;
     LinkLabel* LabelAlphatester1Mail = nullptr;
     LinkLabel* LabelAlphatester1URL = nullptr;
     LinkLabel* LabelAlphatester2Mail = nullptr;

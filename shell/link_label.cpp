@@ -18,6 +18,9 @@ LinkLabel::LinkLabel(const QString& text, QString target, QWidget* parent)
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::blue);
     setPalette(colours);
+    // On a button-face background the text would otherwise take the
+    // button-text colour.
+    setForegroundRole(QPalette::WindowText);
     setCursor(Qt::PointingHandCursor);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }

@@ -1,10 +1,10 @@
 #include "about_dialog.h"
+#include "group_box.h"
 #include "link_label.h"
 #include "test_doubles.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -79,7 +79,7 @@ void AboutDialogTest::showsNameVersionAndCredits()
     QCOMPARE(about.BtnOK->text(), QStringLiteral("&OK"));
     QVERIFY(!about.BtnOK->isDefault());
 
-    const QList<QGroupBox*> boxes { about.GboxProgramming, about.GboxProgramming, about.GboxGraphics, about.GboxGraphics,
+    const QList<GroupBox*> boxes { about.GboxProgramming, about.GboxProgramming, about.GboxGraphics, about.GboxGraphics,
         about.GboxAlphatesters, about.GboxAlphatesters, about.GboxAlphatesters, about.GboxAlphatesters };
     const QList<int> tops { 16, 32, 16, 32, 16, 32, 64, 80 };
     const QList<LinkLabel*> labels = links(about);
