@@ -9,6 +9,9 @@ using namespace tumblekast;
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The title "Tumblekast 0.2a" is the main window's caption, which the
+    // taskbar shows. A display name would be appended to every dialog's
+    // caption on X11, so the application keeps only its plain name.
     QApplication::setApplicationName(QStringLiteral("Tumblekast"));
     QApplication::setApplicationVersion(QStringLiteral("0.2a"));
     // One style and one font everywhere, so the layout does not depend on

@@ -96,7 +96,8 @@ void TMainForm::createControls(QWidget* client)
 
     ImgTable = new QWidget(client);
     ImgTable->setObjectName(QStringLiteral("ImgTable"));
-    ImgTable->setGeometry(8, 16, 441, 81);
+    ImgTable->setFixedSize(441, 81);
+    ImgTable->move(8, 16);
 
     Bevel1 = new QFrame(client);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

@@ -2,6 +2,7 @@
 #include "shape.h"
 #include "test_doubles.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ private slots:
     void init();
     void cleanup();
 
+    void noControlTakesTheFocus();
     void spaceRollsEvenWhileTheRollButtonIsDisabled();
     void rollKeyClicksOnlyAnEnabledRollButton_data();
     void rollKeyClicksOnlyAnEnabledRollButton();
@@ -83,6 +85,20 @@ void MainFormTest::rollToTheLastRoll()
     press(Qt::Key_Space);
     press(Qt::Key_1);
     press(Qt::Key_Space);
+}
+
+// The game's keys reach the window only while no control holds the focus;
+// a focused button would take Space for itself.
+void MainFormTest::noControlTakesTheFocus()
+{
+    m_form = showForm();
+    m_form->scoreSheet().categoryButton(1)->click();
+
+    for (const QWidget* control : m_form->findChildren<QWidget*>()) {
+        if (!control->isWindow())
+            QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
+    }
+    QCOMPARE(QApplication::focusWidget(), nullptr);
 }
 
 void MainFormTest::spaceRollsEvenWhileTheRollButtonIsDisabled()
