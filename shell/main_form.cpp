@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 
 namespace tumblekast {
@@ -132,7 +131,6 @@ void TMainForm::createScoreBox(QWidget* client)
     SboxScores->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     SboxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SboxScores->viewport()->setBackgroundRole(QPalette::Button);
-    SboxScores->verticalScrollBar()->setTracking(true);
     SboxScores->setGeometry(8, 216, 443, windowHeight() - ScoreBoxMargin);
 
     m_sheet = new ScoreSheet;
