@@ -1,0 +1,148 @@
+// Starts the game under the X server in $DISPLAY and measures what a player
+// notices of its weight: how long until the window is on screen, how much
+// memory it holds, and how much CPU it burns while nobody touches it.
+//
+//     window_bench <path to tumblekast> [starts]
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::string_view WindowTitle = "Tumblekast 0.2a";
+
+struct XConnection {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    ~XConnection() { xcb_disconnect(connection); }
+};
+
+std::string windowTitle(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &free);
+    if (!reply)
+        return {};
+    const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    return std::string(text, static_cast<size_t>(xcb_get_property_value_length(reply.get())));
+}
+
+void watchNewWindows(xcb_connection_t* connection)
+{
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+}
+
+// Blocks until a window with the game's title is mapped.
+void waitForGameWindow(xcb_connection_t* connection)
+{
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+        const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+        free(event);
+        if (mapped && windowTitle(connection, window) == WindowTitle)
+            return;
+    }
+}
+
+pid_t startGame(const char* path)
+{
+    pid_t pid = 0;
+    char* const argv[] = { const_cast<char*>(path), nullptr };
+    if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) {
+        std::perror("cannot start the game");
+        std::exit(1);
+    }
+    return pid;
+}
+
+void stopGame(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+// CPU time (user + system) the process has used so far, in milliseconds.
+double cpuMilliseconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skip;
+    for (int field = 3; field < 14; ++field)
+        fields >> skip;
+    long user = 0;
+    long system = 0;
+    fields >> user >> system;
+    return 1000.0 * static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The peak resident set of the process, in MiB.
+double peakResidentMiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <path to tumblekast> [starts]\n", argv[0]);
+        return 2;
+    }
+    const int starts = argc > 2 ? std::atoi(argv[2]) : 15;
+    XConnection x;
+    if (xcb_connection_has_error(x.connection)) {
+        std::fprintf(stderr, "no X server in DISPLAY; run under xvfb-run\n");
+        return 2;
+    }
+    watchNewWindows(x.connection);
+
+    std::vector<double> startupMs;
+    pid_t pid = 0;
+    for (int run = 0; run < starts; ++run) {
+        const Clock::time_point begin = Clock::now();
+        pid = startGame(argv[1]);
+        waitForGameWindow(x.connection);
+        startupMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        if (run + 1 < starts)
+            stopGame(pid);
+    }
+    std::sort(startupMs.begin(), startupMs.end());
+    std::printf("start to window shown: median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d starts)\n",
+        startupMs[startupMs.size() / 2], startupMs.front(), startupMs.back(), starts);
+
+    // The last game stays open: let it settle, then watch it idle.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double cpuBefore = cpuMilliseconds(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    std::printf("CPU time while idle for 10 s: %.0f ms\n", cpuMilliseconds(pid) - cpuBefore);
+    std::printf("peak resident memory: %.1f MiB\n", peakResidentMiB(pid));
+    stopGame(pid);
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "group_box.h"
+
+#include <QPainter>
+
+namespace tumblekast {
+
+namespace {
+
+constexpr int TitleLeft = 8;
+
+}
+
+GroupBox::GroupBox(const QString& title, QWidget* parent)
+    : QWidget(parent)
+    , m_title(title)
+{
+}
+
+void GroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+    // An etched line is a shadow line with a light line one pixel down and
+    // right of it.
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(1, 1).adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+
+    const QRect caption(TitleLeft, 0, metrics.horizontalAdvance(m_title), metrics.height());
+    painter.fillRect(caption, palette().color(backgroundRole()));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop, m_title);
+}
+
+}

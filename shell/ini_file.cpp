@@ -1,0 +1,142 @@
+#include "ini_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace tumblekast {
+
+namespace {
+
+// Bytes are taken one for one as Latin-1 characters, so that lines the game
+// does not understand are written back byte for byte, whatever their encoding.
+QString readText(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll());
+}
+
+std::optional<QStringView> sectionName(QStringView line)
+{
+    line = line.trimmed();
+    if (!line.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = line.indexOf(u']');
+    return line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+}
+
+bool sameName(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}
+
+IniFile::IniFile(QString fileName)
+    : m_fileName(std::move(fileName))
+{
+    const QString text = readText(m_fileName);
+    if (text.isEmpty())
+        return;
+    if (text.contains(u"\r\n"))
+        m_lineBreak = QStringLiteral("\r\n");
+    m_lines = text.split(m_lineBreak);
+    m_endsWithBreak = m_lines.back().isEmpty();
+    if (m_endsWithBreak)
+        m_lines.removeLast();
+}
+
+QString IniFile::value(QStringView section, QStringView key) const
+{
+    const std::optional<KeyLine> line = findKey(section, key);
+    if (!line)
+        return {};
+    return m_lines[line->index].mid(line->valueStart).trimmed();
+}
+
+void IniFile::setValue(QStringView section, QStringView key, QStringView value)
+{
+    if (const std::optional<KeyLine> line = findKey(section, key)) {
+        QString& text = m_lines[line->index];
+        text.truncate(line->valueStart);
+        text.append(value);
+        return;
+    }
+    const QString keyLine = QStringLiteral("%1=%2").arg(key, value);
+    const std::optional<qsizetype> header = findSection(section);
+    const qsizetype point = header ? insertionPoint(*header) : m_lines.size();
+    // Lines the file gains end with a line break, even as its last line.
+    if (point == m_lines.size())
+        m_endsWithBreak = true;
+    if (header) {
+        m_lines.insert(point, keyLine);
+        return;
+    }
+    m_lines.append(QStringLiteral("[%1]").arg(section));
+    m_lines.append(keyLine);
+}
+
+// QSaveFile refuses to replace a file that the user may not write, even where
+// the folder would allow the rename.
+bool IniFile::save() const
+{
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QString text = m_lines.join(m_lineBreak);
+    if (m_endsWithBreak && !m_lines.isEmpty())
+        text += m_lineBreak;
+    file.write(text.toLatin1());
+    return file.commit();
+}
+
+std::optional<qsizetype> IniFile::findSection(QStringView section) const
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const std::optional<QStringView> name = sectionName(m_lines[i]);
+        if (name && sameName(*name, section))
+            return i;
+    }
+    return std::nullopt;
+}
+
+qsizetype IniFile::sectionEnd(qsizetype header) const
+{
+    qsizetype end = header + 1;
+    while (end < m_lines.size() && !sectionName(m_lines[end]))
+        ++end;
+    return end;
+}
+
+std::optional<IniFile::KeyLine> IniFile::findKey(QStringView section, QStringView key) const
+{
+    const std::optional<qsizetype> header = findSection(section);
+    if (!header)
+        return std::nullopt;
+    const qsizetype end = sectionEnd(*header);
+    for (qsizetype i = *header + 1; i < end; ++i) {
+        const QString& line = m_lines[i];
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0 || !sameName(QStringView(line).left(equals).trimmed(), key))
+            continue;
+        // The blanks between "=" and the value belong to the line's layout.
+        qsizetype valueStart = equals + 1;
+        while (valueStart < line.size() && line[valueStart].isSpace())
+            ++valueStart;
+        return KeyLine { i, valueStart };
+    }
+    return std::nullopt;
+}
+
+// A new key goes after the section's last line that is not blank, so that
+// blank lines keep separating the sections.
+qsizetype IniFile::insertionPoint(qsizetype header) const
+{
+    qsizetype point = sectionEnd(header);
+    while (point > header + 1 && m_lines[point - 1].trimmed().isEmpty())
+        --point;
+    return point;
+}
+
+}

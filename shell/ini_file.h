@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tumblekast {
+
+// A text file of "[section]" lines, each followed by "key=value" lines.
+// It is read whole when made and written whole by `save`; a value that is
+// set replaces only the text after the "=" of its line, so every other line
+// stays exactly as it was. Names of sections and keys match without regard
+// to case, and the first of two equal names wins.
+class IniFile {
+public:
+    // A file that is missing or cannot be read gives an empty one.
+    explicit IniFile(QString fileName);
+
+    const QString& fileName() const { return m_fileName; }
+
+    // The value without the blanks around it; empty when the section or the
+    // key is missing.
+    QString value(QStringView section, QStringView key) const;
+    // Replaces the key's value; a missing key is added at the end of its
+    // section, a missing section at the end of the file.
+    void setValue(QStringView section, QStringView key, QStringView value);
+
+    // Writes the file through a temporary file beside it, so that it always
+    // holds either its old or its new text. False when the file or its folder
+    // cannot be written; the file is then left as it was.
+    bool save() const;
+
+private:
+    struct KeyLine {
+        qsizetype index;
+        qsizetype valueStart;
+    };
+
+    std::optional<qsizetype> findSection(QStringView section) const;
+    // One past the last line of the section whose header is at `header`.
+    qsizetype sectionEnd(qsizetype header) const;
+    std::optional<KeyLine> findKey(QStringView section, QStringView key) const;
+    qsizetype insertionPoint(qsizetype header) const;
+
+    QString m_fileName;
+    QStringList m_lines;
+    QString m_lineBreak = QStringLiteral("\n");
+    bool m_endsWithBreak = true;
+};
+
+}

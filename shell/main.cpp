@@ -1,0 +1,29 @@
+#include "main_form.h"
+#include "message_boxes.h"
+#include "window_font.h"
+
+#include <QApplication>
+
+using namespace tumblekast;
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // The title "Tumblekast 0.2a" is the main window's caption, which the
+    // taskbar shows. A display name would be appended to every dialog's
+    // caption on X11, so the application keeps only its plain name.
+    QApplication::setApplicationName(QStringLiteral("Tumblekast"));
+    QApplication::setApplicationVersion(QStringLiteral("0.2a"));
+    // One style and one font everywhere, so the layout does not depend on
+    // the desktop's theme or on whatever fonts happen to be installed.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(windowFont());
+
+    DesktopMessageBoxes boxes;
+    const std::unique_ptr<AudioSink> audio = openSystemAudio();
+    // The window reads the settings and sets up the game as it is made, and
+    // writes the settings when it is destroyed on the way out.
+    TMainForm MainForm(boxes, *audio);
+    MainForm.show();
+    return application.exec();
+}

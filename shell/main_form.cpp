@@ -1,0 +1,236 @@
+#include "main_form.h"
+
+#include "button_pictures.h"
+#include "keyboard.h"
+#include "message_boxes.h"
+#include "score_sheet.h"
+#include "settings.h"
+#include "shape.h"
+#include "window_font.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace tumblekast {
+
+namespace {
+
+constexpr int FrameHeight = 2 * TMainForm::FrameBorder + TMainForm::CaptionHeight;
+// The score box ends this far above the window's outer bottom edge.
+constexpr int ScoreBoxMargin = 277;
+constexpr int LayoutHeight = 450;
+
+constexpr auto SettingsFileName = "Tumblekast.ini";
+constexpr auto RollPicture = ":/images/roll.png";
+constexpr auto SortPicture = ":/images/sort.png";
+constexpr auto InvertPicture = ":/images/invert.png";
+constexpr auto IconPicture = ":/images/icon.png";
+
+QToolButton* createFlatButton(const char* name, const QRect& geometry, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(geometry);
+    return button;
+}
+
+}
+
+TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces)
+    : m_boxes(boxes)
+    , m_sound(audio, [this] { return MainMenuOptionsSoundEffects->isChecked(); })
+    , m_makeFaces(std::move(makeFaces))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QLatin1String(ApplicationTitle));
+    setWindowIcon(QIcon(QLatin1String(IconPicture)));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
+    setFixedWidth(WindowWidth - 2 * FrameBorder);
+    setMinimumHeight(MinimumHeight - FrameHeight);
+    setMaximumHeight(MaximumHeight - FrameHeight);
+    setWindowHeight(LayoutHeight);
+
+    createMenus();
+    auto* client = new QWidget(this);
+    client->setBackgroundRole(QPalette::Button);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    createControls(client);
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
+
+std::unique_ptr<FaceSource> TMainForm::defaultFaces()
+{
+    return std::make_unique<ClockSeededFaces>();
+}
+
+int TMainForm::windowHeight() const
+{
+    return height() + FrameHeight;
+}
+
+void TMainForm::setWindowHeight(int height)
+{
+    resize(width(), height - FrameHeight);
+}
+
+// The stacking order is the order of creation: the plate lies under the roll
+// button, and the score box over everything.
+void TMainForm::createControls(QWidget* client)
+{
+    Shape1 = new Shape(PlateColour, client);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(290, 104, 100, 103);
+
+    ImgTable = new QWidget(client);
+    ImgTable->setObjectName(QStringLiteral("ImgTable"));
+    ImgTable->setFixedSize(441, 81);
+    ImgTable->move(8, 16);
+
+    Bevel1 = new QFrame(client);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Bevel1->setGeometry(0, 0, WindowWidth - 2 * FrameBorder, 2);
+
+    createBigButtons(client);
+    createScoreBox(client);
+}
+
+void TMainForm::createBigButtons(QWidget* client)
+{
+    BtnRoll = createFlatButton("BtnRoll", { 290, 104, 100, 103 }, client);
+    BtnRoll->setText(QStringLiteral("&Roll (1st)"));
+    BtnRoll->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    if (const QImage picture { QString::fromLatin1(RollPicture) }; !picture.isNull())
+        setRollPicture(*BtnRoll, picture);
+    connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
+
+    BtnSort = createFlatButton("BtnSort", { 178, 104, 100, 100 }, client);
+    connect(BtnSort, &QToolButton::clicked, this, [this] { m_game->BtnSortClick(); });
+
+    BtnInvert = createFlatButton("BtnInvert", { 66, 104, 100, 100 }, client);
+    connect(BtnInvert, &QToolButton::clicked, this, [this] { m_game->BtnInvertClick(); });
+}
+
+void TMainForm::createScoreBox(QWidget* client)
+{
+    SboxScores = new QScrollArea(client);
+    SboxScores->setObjectName(QStringLiteral("SboxScores"));
+    SboxScores->setFocusPolicy(Qt::NoFocus);
+    SboxScores->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    SboxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SboxScores->viewport()->setBackgroundRole(QPalette::Button);
+    SboxScores->setGeometry(8, 216, 443, windowHeight() - ScoreBoxMargin);
+
+    m_sheet = new ScoreSheet;
+    SboxScores->setWidget(m_sheet);
+    connect(m_sheet, &ScoreSheet::categoryClicked, this, [this](int row) { m_game->CategoryClick(row); });
+}
+
+void TMainForm::FormCreate()
+{
+    AppPath = QCoreApplication::applicationDirPath() + u'/';
+    applySettings(Settings(settingsFileName()).read());
+    FormResize();
+    loadButtonPictures();
+    m_faces = m_makeFaces();
+    m_game = std::make_unique<Game>(*this, *m_faces);
+    // Sets up the game state and paints the empty table.
+    m_game->Start();
+    m_sheet->paintEmptyGrid();
+}
+
+void TMainForm::FormDestroy()
+{
+    const Settings settings(settingsFileName());
+    if (!settings.write(currentSettings()))
+        m_boxes.error(QLatin1String(ApplicationTitle), QStringLiteral("Unable to write to %1.").arg(settings.fileName()));
+}
+
+// The window's left and top are those of its frame, as the toolkit places a
+// window; no check brings a stored position back onto the screen.
+void TMainForm::applySettings(const SettingsValues& values)
+{
+    move(values.left, values.top);
+    setWindowHeight(values.height);
+    MainMenuOptionsSortDiceAutomatically->setChecked(values.autoSort);
+    MainMenuOptionsAnimateDice->setChecked(values.animateDice);
+    MainMenuOptionsSoundEffects->setChecked(values.soundFX);
+    MainMenuOptionsMusic->setChecked(values.music);
+}
+
+SettingsValues TMainForm::currentSettings() const
+{
+    return {
+        .left = x(),
+        .top = y(),
+        .height = windowHeight(),
+        .autoSort = MainMenuOptionsSortDiceAutomatically->isChecked(),
+        .animateDice = MainMenuOptionsAnimateDice->isChecked(),
+        .soundFX = MainMenuOptionsSoundEffects->isChecked(),
+        .music = MainMenuOptionsMusic->isChecked(),
+    };
+}
+
+QString TMainForm::settingsFileName() const
+{
+    return AppPath + QLatin1String(SettingsFileName);
+}
+
+// Until the artwork is built into the program the buttons stay plain.
+void TMainForm::loadButtonPictures()
+{
+    if (const QImage picture { QString::fromLatin1(InvertPicture) }; !picture.isNull())
+        setPlainPicture(*BtnInvert, picture);
+    if (const QImage picture { QString::fromLatin1(SortPicture) }; !picture.isNull())
+        setPlainPicture(*BtnSort, picture);
+}
+
+void TMainForm::FormResize()
+{
+    SboxScores->resize(SboxScores->width(), windowHeight() - ScoreBoxMargin);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+// No control takes the focus, so every key comes to the window. A character
+// goes first to the roll button as its access key, and only then to the
+// game's own keys. Keys held with Ctrl or Alt are no characters; Alt+R, the
+// function keys and the menus' keys are shortcuts that never arrive here.
+void TMainForm::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<QChar> key = typedCharacter(*event);
+    if (!key) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (!pressAccessKey(*BtnRoll, *key))
+        FormKeyPress(*key);
+}
+
+// Space is the roll button's action, even while the button is disabled.
+void TMainForm::FormKeyPress(QChar key)
+{
+    if (key == u' ')
+        m_game->BtnRollClick();
+    else if (key >= u'1' && key <= u'6')
+        m_game->SelectDice(key.unicode() - u'0');
+}
+
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "game.h"
+#include "game_host.h"
+#include "sound_effects.h"
+
+#include <QColor>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QScrollArea;
+class QToolButton;
+
+namespace tumblekast {
+
+class MessageBoxes;
+class ScoreSheet;
+class Shape;
+struct SettingsValues;
+
+inline constexpr auto ApplicationTitle = "Tumblekast 0.2a";
+
+// The game's one window. It builds the menus and controls, reads the settings
+// when it is made and writes them when it is destroyed, turns clicks and keys
+// into the game's input and carries out what the game asks of it.
+//
+// Sizes of the window are outer sizes, as the settings file keeps them: they
+// count a frame of FrameBorder pixels on each side and a caption of
+// CaptionHeight above the menu bar, whatever frame the window manager really
+// draws. So the layout and the stored height mean the same on every desktop.
+class TMainForm final : public QMainWindow, public GameHost {
+    Q_OBJECT
+
+public:
+    using FaceSourceMaker = std::function<std::unique_ptr<FaceSource>()>;
+
+    static constexpr int FrameBorder = 4;
+    static constexpr int CaptionHeight = 19;
+    static constexpr int WindowWidth = 465;
+    static constexpr int MinimumHeight = 386;
+    static constexpr int MaximumHeight = 634;
+    // The plate behind the roll button while a roll is left.
+    static constexpr QColor PlateColour { 255, 173, 127 };
+
+    // `makeFaces` is asked for the source of dice faces once the settings have
+    // been applied; by default it is seeded from the clock.
+    TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces = defaultFaces);
+    ~TMainForm() override;
+
+    static std::unique_ptr<FaceSource> defaultFaces();
+
+    int windowHeight() const;
+    void setWindowHeight(int height);
+    const Game& game() const { return *m_game; }
+    ScoreSheet& scoreSheet() const { return *m_sheet; }
+
+    // The menus and the controls, named as in the window's layout.
+    QMenu* MainMenuGame = nullptr;
+    QMenu* MainMenuGameNew = nullptr;
+    QAction* MainMenuGameNewLocalGame = nullptr;
+    QAction* MainMenuGameNewRemoteGameHost = nullptr;
+    QAction* MainMenuGameNewRemoteGameJoin = nullptr;
+    QAction* MainMenuGameSeparator1 = nullptr;
+    QAction* MainMenuGameExit = nullptr;
+    QMenu* MainMenuOptions = nullptr;
+    QAction* MainMenuOptionsSortDiceAutomatically = nullptr;
+    QAction* MainMenuOptionsAnimateDice = nullptr;
+    QAction* MainMenuOptionsSeparator1 = nullptr;
+    QAction* MainMenuOptionsSoundEffects = nullptr;
+    QAction* MainMenuOptionsMusic = nullptr;
+    QMenu* MainMenuHelp = nullptr;
+    QAction* MainMenuHelpAbout = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QWidget* ImgTable = nullptr;
+    QScrollArea* SboxScores = nullptr;
+    QToolButton* BtnRoll = nullptr;
+    Shape* Shape1 = nullptr;
+    QToolButton* BtnSort = nullptr;
+    QToolButton* BtnInvert = nullptr;
+
+    QString AppPath;
+
+    // GameHost
+    void PaintTable() override;
+    void RollInDie(int slot, int face) override;
+    void DropDie(int slot, int face) override;
+    void SlideDie(int fromSlot, int toSlot, int face) override;
+    void MarkDie(int slot, int face) override;
+    void UnmarkDie(int slot, int face) override;
+    void RedrawDice(const DiceRow& dice, const MarkRow& marks) override;
+    void PlayWave(std::string_view name, bool wait) override;
+    bool SortDiceAutomatically() const override;
+    void ShowInformation(std::string_view text) override;
+    bool Confirm(std::string_view text) override;
+    void SetRollButton(std::string_view caption, bool enabled, RollPlate plate) override;
+    void DisableCategory(int row) override;
+    void WriteEarlyMark(int row, int mark) override;
+    void WriteScore(int row, int value) override;
+    void ProcessPendingInput() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void FormKeyPress(QChar key);
+    void FormResize();
+
+    void MainMenuGameNewLocalGameClick();
+    void MainMenuGameNewRemoteGameHostClick();
+    void MainMenuGameNewRemoteGameJoinClick();
+    void MainMenuGameExitClick();
+    void MainMenuHelpAboutClick();
+
+    void createMenus();
+    void createGameMenu();
+    void createOptionsMenu();
+    void createControls(QWidget* client);
+    void createBigButtons(QWidget* client);
+    void createScoreBox(QWidget* client);
+    void loadButtonPictures();
+    void applySettings(const SettingsValues& values);
+    SettingsValues currentSettings() const;
+    QString settingsFileName() const;
+
+    MessageBoxes& m_boxes;
+    SoundEffects m_sound;
+    FaceSourceMaker m_makeFaces;
+    std::unique_ptr<FaceSource> m_faces;
+    std::unique_ptr<Game> m_game;
+    ScoreSheet* m_sheet = nullptr;
+};
+
+}

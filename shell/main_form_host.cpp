@@ -1,0 +1,78 @@
+#include "main_form.h"
+
+#include "message_boxes.h"
+#include "score_sheet.h"
+#include "shape.h"
+
+#include <QCoreApplication>
+#include <QToolButton>
+
+namespace tumblekast {
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}
+
+// The dice table is drawn by its own widget, which takes the place of
+// `ImgTable`; until then the table calls draw nothing.
+void TMainForm::PaintTable() { }
+void TMainForm::RollInDie(int, int) { }
+void TMainForm::DropDie(int, int) { }
+void TMainForm::SlideDie(int, int, int) { }
+void TMainForm::MarkDie(int, int) { }
+void TMainForm::UnmarkDie(int, int) { }
+void TMainForm::RedrawDice(const DiceRow&, const MarkRow&) { }
+
+void TMainForm::PlayWave(std::string_view name, bool wait)
+{
+    m_sound.PlayWave(name, wait);
+}
+
+bool TMainForm::SortDiceAutomatically() const
+{
+    return MainMenuOptionsSortDiceAutomatically->isChecked();
+}
+
+void TMainForm::ShowInformation(std::string_view text)
+{
+    m_boxes.information(toQString(text));
+}
+
+bool TMainForm::Confirm(std::string_view text)
+{
+    return m_boxes.confirm(toQString(text));
+}
+
+void TMainForm::SetRollButton(std::string_view caption, bool enabled, RollPlate plate)
+{
+    BtnRoll->setText(toQString(caption));
+    BtnRoll->setEnabled(enabled);
+    Shape1->setBrushColour(plate == RollPlate::Peach ? PlateColour : palette().color(QPalette::Button));
+}
+
+void TMainForm::DisableCategory(int row)
+{
+    m_sheet->disableCategory(row);
+}
+
+void TMainForm::WriteEarlyMark(int row, int mark)
+{
+    m_sheet->writeEarlyMark(row, mark);
+}
+
+void TMainForm::WriteScore(int row, int value)
+{
+    m_sheet->writeScore(row, value);
+}
+
+void TMainForm::ProcessPendingInput()
+{
+    QCoreApplication::processEvents();
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace tumblekast {
+
+// The game's modal message boxes. The window is handed one of these, so that
+// tests can answer the boxes without a dialog ever waiting for a click.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // "Information" with one "OK", which both Enter and Escape press.
+    virtual void information(const QString& text) = 0;
+    // "Confirm" with "&Yes" (Enter) and "&No" (Escape). True only for Yes:
+    // closing the box without an answer keeps the question open, like No.
+    virtual bool confirm(const QString& text) = 0;
+    // An error icon and one "OK".
+    virtual void error(const QString& caption, const QString& text) = 0;
+};
+
+// The boxes as the desktop shows them, centred on the screen.
+class DesktopMessageBoxes final : public MessageBoxes {
+public:
+    void information(const QString& text) override;
+    bool confirm(const QString& text) override;
+    void error(const QString& caption, const QString& text) override;
+};
+
+}

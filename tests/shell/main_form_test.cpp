@@ -1,0 +1,332 @@
+#include "score_sheet.h"
+#include "shape.h"
+#include "test_doubles.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace tumblekast;
+using namespace tumblekast::test;
+
+// The game window as the player meets it: keys sent through the window
+// system as a real key press would arrive, menus, resizing, and the settings
+// read at its start and written at its end.
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void noControlTakesTheFocus();
+    void spaceRollsEvenWhileTheRollButtonIsDisabled();
+    void rollKeyClicksOnlyAnEnabledRollButton_data();
+    void rollKeyClicksOnlyAnEnabledRollButton();
+    void digitKeysToggleMarks();
+    void functionKeysAnswerNotYetImplemented_data();
+    void functionKeysAnswerNotYetImplemented();
+    void altWithAMenuLetterOpensTheMenu_data();
+    void altWithAMenuLetterOpensTheMenu();
+    void autoSortIsReadAtTheMomentOfTheRoll_data();
+    void autoSortIsReadAtTheMomentOfTheRoll();
+    void scoreBoxFollowsTheWindowHeight_data();
+    void scoreBoxFollowsTheWindowHeight();
+    void exitClosesWithoutAsking();
+
+    void startWithoutFileUsesDefaultsAndCreatesIt();
+    void startReadsTheFileBesideTheProgramNotTheCurrentFolder();
+
+private:
+    std::unique_ptr<TMainForm> showForm();
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void rollToTheLastRoll();
+
+    FormFixture m_fixture;
+    std::unique_ptr<TMainForm> m_form;
+};
+
+void MainFormTest::init()
+{
+    m_fixture.boxes.shown.clear();
+    m_fixture.faces.clear();
+    QFile::remove(settingsBesideProgram());
+}
+
+void MainFormTest::cleanup()
+{
+    m_form.reset();
+}
+
+std::unique_ptr<TMainForm> MainFormTest::showForm()
+{
+    auto form = m_fixture.makeForm();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("the game window did not become active");
+    return form;
+}
+
+void MainFormTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_form->windowHandle(), key, modifiers);
+}
+
+// Three rolls, re-rolling the die in slot 1 each time, leave no roll.
+void MainFormTest::rollToTheLastRoll()
+{
+    m_fixture.faces = { 1, 2, 3, 4, 5, 6, 6, 6 };
+    press(Qt::Key_Space);
+    press(Qt::Key_1);
+    press(Qt::Key_Space);
+    press(Qt::Key_1);
+    press(Qt::Key_Space);
+}
+
+// The game's keys reach the window only while no control holds the focus;
+// a focused button would take Space for itself.
+void MainFormTest::noControlTakesTheFocus()
+{
+    m_form = showForm();
+    m_form->scoreSheet().categoryButton(1)->click();
+
+    for (const QWidget* control : m_form->findChildren<QWidget*>()) {
+        if (!control->isWindow())
+            QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
+    }
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+}
+
+void MainFormTest::spaceRollsEvenWhileTheRollButtonIsDisabled()
+{
+    m_form = showForm();
+
+    rollToTheLastRoll();
+    QCOMPARE(m_form->game().state().RollNo, 4);
+    QCOMPARE(m_form->BtnRoll->text(), QStringLiteral("Place score"));
+    QVERIFY(!m_form->BtnRoll->isEnabled());
+    QCOMPARE(m_form->Shape1->brushColour(), m_form->palette().color(QPalette::Button));
+    QVERIFY(m_fixture.boxes.shown.isEmpty());
+
+    press(Qt::Key_Space);
+
+    QCOMPARE(m_fixture.boxes.shown, QStringList { QStringLiteral("Information: Please select which dice to roll.") });
+}
+
+void MainFormTest::rollKeyClicksOnlyAnEnabledRollButton_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("r") << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("R") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Alt+R") << Qt::KeyboardModifiers(Qt::AltModifier);
+}
+
+void MainFormTest::rollKeyClicksOnlyAnEnabledRollButton()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    m_form = showForm();
+    m_fixture.faces = { 1, 2, 3, 4, 5, 6 };
+
+    // The toolkit animates a click by Alt+R for a moment before it happens.
+    press(Qt::Key_R, modifiers);
+    QTRY_COMPARE(m_form->game().state().RollNo, 2);
+    QCOMPARE(m_form->BtnRoll->text(), QStringLiteral("&Roll (2nd)"));
+
+    // Two more rolls by Space; the roll button is then disabled.
+    m_fixture.faces = { 6, 6 };
+    press(Qt::Key_1);
+    press(Qt::Key_Space);
+    press(Qt::Key_1);
+    press(Qt::Key_Space);
+    QVERIFY(!m_form->BtnRoll->isEnabled());
+
+    press(Qt::Key_R, modifiers);
+    QTest::qWait(200);
+
+    QCOMPARE(m_form->game().state().RollNo, 4);
+    QVERIFY(m_fixture.boxes.shown.isEmpty());
+}
+
+void MainFormTest::digitKeysToggleMarks()
+{
+    m_form = showForm();
+    m_fixture.faces = { 1, 2, 3, 4, 5, 6 };
+    press(Qt::Key_Space);
+
+    press(Qt::Key_2);
+    press(Qt::Key_5);
+    press(Qt::Key_6, Qt::KeypadModifier);
+    press(Qt::Key_6);
+    press(Qt::Key_3, Qt::KeypadModifier);
+    for (const Qt::Key ignored : { Qt::Key_0, Qt::Key_7, Qt::Key_8, Qt::Key_9 })
+        press(ignored);
+
+    const MarkRow marks = m_form->game().state().RollMark;
+    QCOMPARE((QList<bool> { marks[1], marks[2], marks[3], marks[4], marks[5], marks[6] }),
+        (QList<bool> { false, true, true, false, true, false }));
+}
+
+void MainFormTest::functionKeysAnswerNotYetImplemented_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("F1") << Qt::Key_F1;
+    QTest::newRow("F2") << Qt::Key_F2;
+    QTest::newRow("F3") << Qt::Key_F3;
+}
+
+void MainFormTest::functionKeysAnswerNotYetImplemented()
+{
+    QFETCH(Qt::Key, key);
+    m_form = showForm();
+
+    press(key);
+
+    QCOMPARE(m_fixture.boxes.shown, QStringList { QStringLiteral("Information: Not yet implemented.") });
+    QCOMPARE(m_form->game().state().RollNo, 1);
+}
+
+void MainFormTest::altWithAMenuLetterOpensTheMenu_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("menu");
+
+    QTest::newRow("Alt+G") << Qt::Key_G << QStringLiteral("MainMenuGame");
+    QTest::newRow("Alt+O") << Qt::Key_O << QStringLiteral("MainMenuOptions");
+    QTest::newRow("Alt+H") << Qt::Key_H << QStringLiteral("MainMenuHelp");
+}
+
+void MainFormTest::altWithAMenuLetterOpensTheMenu()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, menu);
+    m_form = showForm();
+    auto* opened = m_form->findChild<QMenu*>(menu);
+    QVERIFY(opened);
+
+    press(key, Qt::AltModifier);
+
+    QTRY_VERIFY(opened->isVisible());
+    opened->close();
+    QCOMPARE(m_form->game().state().RollNo, 1);
+}
+
+void MainFormTest::autoSortIsReadAtTheMomentOfTheRoll_data()
+{
+    QTest::addColumn<int>("toggles");
+    QTest::addColumn<bool>("sorted");
+
+    QTest::newRow("never chosen") << 0 << false;
+    QTest::newRow("chosen once") << 1 << true;
+    QTest::newRow("chosen twice") << 2 << false;
+}
+
+void MainFormTest::autoSortIsReadAtTheMomentOfTheRoll()
+{
+    QFETCH(int, toggles);
+    QFETCH(bool, sorted);
+    m_form = showForm();
+    m_fixture.faces = { 6, 5, 4, 3, 2, 1 };
+
+    for (int i = 0; i < toggles; ++i)
+        m_form->MainMenuOptionsSortDiceAutomatically->trigger();
+    m_form->BtnRoll->click();
+
+    const DiceRow dice = m_form->game().state().Dice;
+    QCOMPARE(dice[1] == 1 && dice[6] == 6, sorted);
+}
+
+void MainFormTest::scoreBoxFollowsTheWindowHeight_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("scoreBox");
+
+    QTest::newRow("smallest") << 386 << 386 << 109;
+    QTest::newRow("default") << 450 << 450 << 173;
+    QTest::newRow("largest") << 634 << 634 << 357;
+    QTest::newRow("below the limit") << 300 << 386 << 109;
+    QTest::newRow("above the limit") << 1000 << 634 << 357;
+}
+
+void MainFormTest::scoreBoxFollowsTheWindowHeight()
+{
+    QFETCH(int, requested);
+    QFETCH(int, height);
+    QFETCH(int, scoreBox);
+    m_form = showForm();
+
+    m_form->setWindowHeight(requested);
+
+    QTRY_COMPARE(m_form->windowHeight(), height);
+    QCOMPARE(m_form->SboxScores->height(), scoreBox);
+    QCOMPARE(m_form->width() + 2 * TMainForm::FrameBorder, TMainForm::WindowWidth);
+}
+
+void MainFormTest::exitClosesWithoutAsking()
+{
+    m_form = showForm();
+    m_fixture.faces = { 1, 2, 3, 4, 5, 6 };
+    press(Qt::Key_Space);
+
+    m_form->MainMenuGameExit->trigger();
+
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(m_fixture.boxes.shown.isEmpty());
+}
+
+void MainFormTest::startWithoutFileUsesDefaultsAndCreatesIt()
+{
+    m_form = showForm();
+
+    QCOMPARE(m_form->pos(), QPoint(64, 32));
+    QCOMPARE(m_form->windowHeight(), 450);
+    QVERIFY(!m_form->MainMenuOptionsSortDiceAutomatically->isChecked());
+    QVERIFY(m_form->MainMenuOptionsAnimateDice->isChecked());
+    QVERIFY(m_form->MainMenuOptionsSoundEffects->isChecked());
+    QVERIFY(!m_form->MainMenuOptionsMusic->isChecked());
+    QVERIFY(!m_form->MainMenuOptionsMusic->isEnabled());
+
+    m_form.reset();
+
+    QCOMPARE(readFile(settingsBesideProgram()),
+        QByteArray("[Form]\nLeft=64\nTop=32\nHeight=450\n"
+                   "[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n"));
+    QVERIFY(m_fixture.boxes.shown.isEmpty());
+}
+
+void MainFormTest::startReadsTheFileBesideTheProgramNotTheCurrentFolder()
+{
+    writeFile(settingsBesideProgram(),
+        "[Form]\nLeft=-2000\nTop=0x40\nHeight=1000\nWidth=999\n"
+        "[Options]\nAutoSort=true\nAnimateDice=0\nSoundFX=7\nMusic=1\n");
+    QTemporaryDir elsewhere;
+    writeFile(elsewhere.filePath(QStringLiteral("Tumblekast.ini")), "[Form]\nLeft=1\nTop=1\n");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+
+    m_form = m_fixture.makeForm();
+    QDir::setCurrent(previous);
+
+    QCOMPARE(m_form->pos(), QPoint(-2000, 64));
+    QCOMPARE(m_form->windowHeight(), 634);
+    QVERIFY(!m_form->MainMenuOptionsSortDiceAutomatically->isChecked());
+    QVERIFY(!m_form->MainMenuOptionsAnimateDice->isChecked());
+    QVERIFY(m_form->MainMenuOptionsSoundEffects->isChecked());
+    QVERIFY(m_form->MainMenuOptionsMusic->isChecked());
+
+    m_form.reset();
+
+    QCOMPARE(readFile(settingsBesideProgram()),
+        QByteArray("[Form]\nLeft=-2000\nTop=64\nHeight=634\nWidth=999\n"
+                   "[Options]\nAutoSort=0\nAnimateDice=0\nSoundFX=1\nMusic=1\n"));
+    QCOMPARE(readFile(elsewhere.filePath(QStringLiteral("Tumblekast.ini"))), QByteArray("[Form]\nLeft=1\nTop=1\n"));
+}
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"

@@ -1,0 +1,156 @@
+#include "message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace tumblekast;
+
+namespace {
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QStringList buttons;
+    QString defaultButton;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool leftOpen = false;
+};
+
+using Answer = std::function<void(QMessageBox&)>;
+
+// Acts on the next message box once it is open. Should the action leave it
+// open, the box is closed a little later and reported as left open, so that
+// no test can hang on it.
+void answerNextBox(SeenBox& seen, Answer answer)
+{
+    QTimer::singleShot(0, [&seen, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+        seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTimer::singleShot(2000, box, [box, &seen] {
+            seen.leftOpen = true;
+            box->done(QMessageBox::Cancel);
+        });
+        answer(*box);
+    });
+}
+
+Answer pressKey(Qt::Key key)
+{
+    return [key](QMessageBox& box) { QTest::keyClick(&box, key); };
+}
+
+Answer clickButton(const QString& text)
+{
+    return [text](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons()) {
+            if (button->text() == text)
+                button->click();
+        }
+    };
+}
+
+Answer closeBox()
+{
+    return [](QMessageBox& box) { box.close(); };
+}
+
+}
+
+Q_DECLARE_METATYPE(Answer)
+
+// The desktop's boxes themselves, answered the way a player would.
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void informationClosesWithEnterOrEscape_data();
+    void informationClosesWithEnterOrEscape();
+    void confirmationAnswers_data();
+    void confirmationAnswers();
+    void errorBoxShowsCaptionAndText();
+};
+
+void MessageBoxesTest::informationClosesWithEnterOrEscape_data()
+{
+    QTest::addColumn<Answer>("answer");
+
+    QTest::newRow("Enter") << pressKey(Qt::Key_Return);
+    QTest::newRow("Escape") << pressKey(Qt::Key_Escape);
+    QTest::newRow("OK") << clickButton(QStringLiteral("OK"));
+}
+
+void MessageBoxesTest::informationClosesWithEnterOrEscape()
+{
+    QFETCH(Answer, answer);
+    DesktopMessageBoxes boxes;
+    SeenBox seen;
+    answerNextBox(seen, answer);
+
+    boxes.information(QStringLiteral("Not yet implemented."));
+
+    QCOMPARE(seen.title, QStringLiteral("Information"));
+    QCOMPARE(seen.text, QStringLiteral("Not yet implemented."));
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.buttons, QStringList { QStringLiteral("OK") });
+    QVERIFY(!seen.leftOpen);
+}
+
+void MessageBoxesTest::confirmationAnswers_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("Enter") << pressKey(Qt::Key_Return) << true;
+    QTest::newRow("Yes") << clickButton(QStringLiteral("&Yes")) << true;
+    QTest::newRow("No") << clickButton(QStringLiteral("&No")) << false;
+    QTest::newRow("Escape") << pressKey(Qt::Key_Escape) << false;
+    QTest::newRow("close box") << closeBox() << false;
+}
+
+void MessageBoxesTest::confirmationAnswers()
+{
+    QFETCH(Answer, answer);
+    QFETCH(bool, yes);
+    DesktopMessageBoxes boxes;
+    SeenBox seen;
+    answerNextBox(seen, answer);
+
+    const bool answered = boxes.confirm(QStringLiteral("You don't have a pair. Scratch?"));
+
+    QCOMPARE(answered, yes);
+    QCOMPARE(seen.title, QStringLiteral("Confirm"));
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.buttons, (QStringList { QStringLiteral("&Yes"), QStringLiteral("&No") }));
+    QCOMPARE(seen.defaultButton, QStringLiteral("&Yes"));
+    QVERIFY(!seen.leftOpen);
+}
+
+void MessageBoxesTest::errorBoxShowsCaptionAndText()
+{
+    DesktopMessageBoxes boxes;
+    SeenBox seen;
+    answerNextBox(seen, pressKey(Qt::Key_Return));
+
+    boxes.error(QStringLiteral("Tumblekast 0.2a"), QStringLiteral("Unable to write to /x/Tumblekast.ini."));
+
+    QCOMPARE(seen.title, QStringLiteral("Tumblekast 0.2a"));
+    QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/Tumblekast.ini."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QStringList { QStringLiteral("OK") });
+    QVERIFY(!seen.leftOpen);
+}
+
+QTEST_MAIN(MessageBoxesTest)
+#include "message_boxes_test.moc"

@@ -1,0 +1,220 @@
+#include "settings.h"
+#include "test_doubles.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+using namespace tumblekast;
+using namespace tumblekast::test;
+
+// The settings file as the game reads and writes it, in a folder of its own.
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readsIntegers_data();
+    void readsIntegers();
+    void readsBooleans_data();
+    void readsBooleans();
+    void missingFileSectionsAndKeysGiveDefaults_data();
+    void missingFileSectionsAndKeysGiveDefaults();
+
+    void createsAFileWithTheSevenKeys();
+    void writingKeepsEverythingElse_data();
+    void writingKeepsEverythingElse();
+    void valuesReadBackAsWritten();
+    void writingLeavesNoTemporaryFileBehind();
+
+private:
+    QString fileName() const { return m_folder->filePath(QStringLiteral("Tumblekast.ini")); }
+    SettingsValues readFrom(const QByteArray& text);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void SettingsTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+SettingsValues SettingsTest::readFrom(const QByteArray& text)
+{
+    writeFile(fileName(), text);
+    return Settings(fileName()).read();
+}
+
+void SettingsTest::readsIntegers_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+
+    QTest::newRow("decimal") << QByteArray("Top=120") << 64 << 120;
+    QTest::newRow("negative left") << QByteArray("Left=-2000") << -2000 << 32;
+    QTest::newRow("plus sign") << QByteArray("Top=+7") << 64 << 7;
+    QTest::newRow("0x hexadecimal") << QByteArray("Top=0x40") << 64 << 64;
+    QTest::newRow("0X hexadecimal") << QByteArray("Top=0X4a") << 64 << 74;
+    QTest::newRow("$ hexadecimal") << QByteArray("Top=$40") << 64 << 64;
+    QTest::newRow("x hexadecimal") << QByteArray("Top=x40") << 64 << 64;
+    QTest::newRow("leading blanks") << QByteArray("Top=   0x40") << 64 << 64;
+    QTest::newRow("blanks around the key") << QByteArray("  Top  = 12") << 64 << 12;
+    QTest::newRow("trailing characters") << QByteArray("Left=100px") << 64 << 32;
+    QTest::newRow("no number") << QByteArray("Top=abc") << 64 << 32;
+    QTest::newRow("empty value") << QByteArray("Top=") << 64 << 32;
+    QTest::newRow("sign before hexadecimal") << QByteArray("Top=-$10") << 64 << 32;
+    QTest::newRow("prefix without digits") << QByteArray("Top=0x") << 64 << 32;
+    QTest::newRow("blank inside") << QByteArray("Top=1 2") << 64 << 32;
+    QTest::newRow("largest decimal") << QByteArray("Top=2147483647") << 64 << std::numeric_limits<int>::max();
+    QTest::newRow("smallest decimal") << QByteArray("Top=-2147483648") << 64 << std::numeric_limits<int>::min();
+    QTest::newRow("decimal above range") << QByteArray("Top=2147483648") << 64 << 32;
+    QTest::newRow("decimal below range") << QByteArray("Top=-2147483649") << 64 << 32;
+    QTest::newRow("hexadecimal fills 32 bits") << QByteArray("Top=$FFFFFFFF") << 64 << -1;
+    QTest::newRow("hexadecimal above 32 bits") << QByteArray("Top=$100000000") << 64 << 32;
+}
+
+void SettingsTest::readsIntegers()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, left);
+    QFETCH(int, top);
+
+    const SettingsValues values = readFrom("[Form]\n" + line + "\n");
+
+    QCOMPARE(values.left, left);
+    QCOMPARE(values.top, top);
+    QCOMPARE(values.height, 450);
+}
+
+void SettingsTest::readsBooleans_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QList<bool>>("expected"); // AutoSort, AnimateDice, SoundFX, Music
+
+    QTest::newRow("zero and one") << QByteArray("AutoSort=1\nAnimateDice=0\nSoundFX=0\nMusic=1")
+                                  << QList<bool> { true, false, false, true };
+    QTest::newRow("any other number is true") << QByteArray("AutoSort=2\nSoundFX=7\nMusic=-1")
+                                              << QList<bool> { true, true, true, true };
+    QTest::newRow("words give the defaults") << QByteArray("AutoSort=true\nAnimateDice=no\nSoundFX=off\nMusic=yes")
+                                             << QList<bool> { false, true, true, false };
+    QTest::newRow("hexadecimal zero") << QByteArray("AnimateDice=0x0") << QList<bool> { false, false, true, false };
+}
+
+void SettingsTest::readsBooleans()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QList<bool>, expected);
+
+    const SettingsValues values = readFrom("[Options]\n" + options + "\n");
+
+    QCOMPARE((QList<bool> { values.autoSort, values.animateDice, values.soundFX, values.music }), expected);
+}
+
+void SettingsTest::missingFileSectionsAndKeysGiveDefaults_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("fileExists");
+
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("other sections only") << QByteArray("[Other]\nLeft=5\nAutoSort=1\n") << true;
+    QTest::newRow("keys outside any section") << QByteArray("Left=5\nTop=6\n[Form]\n") << true;
+    QTest::newRow("keys in the other section") << QByteArray("[Options]\nLeft=5\n[Form]\nAutoSort=1\n") << true;
+}
+
+void SettingsTest::missingFileSectionsAndKeysGiveDefaults()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, fileExists);
+    if (fileExists)
+        writeFile(fileName(), text);
+
+    const SettingsValues values = Settings(fileName()).read();
+
+    const SettingsValues defaults;
+    QCOMPARE(values.left, defaults.left);
+    QCOMPARE(values.top, defaults.top);
+    QCOMPARE(values.height, defaults.height);
+    QCOMPARE(values.autoSort, defaults.autoSort);
+    QCOMPARE(values.animateDice, defaults.animateDice);
+    QCOMPARE(values.soundFX, defaults.soundFX);
+    QCOMPARE(values.music, defaults.music);
+}
+
+void SettingsTest::createsAFileWithTheSevenKeys()
+{
+    QVERIFY(Settings(fileName()).write(SettingsValues {}));
+
+    QCOMPARE(readFile(fileName()),
+        QByteArray("[Form]\nLeft=64\nTop=32\nHeight=450\n"
+                   "[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n"));
+}
+
+void SettingsTest::writingKeepsEverythingElse_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray options = "[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n";
+    QTest::newRow("foreign sections, keys and comments")
+        << QByteArray("; kept\n[Mine]\nLeft=1\n\n[Form]\nWidth=999\nTop=5 ; not a comment\nLeft = 3\n\n"
+                      "[Options]\nMusic=1\nExtra=x=y\n[Last]\nA=b\n")
+        << QByteArray("; kept\n[Mine]\nLeft=1\n\n[Form]\nWidth=999\nTop=32\nLeft = 64\nHeight=450\n\n"
+                      "[Options]\nMusic=0\nExtra=x=y\nAutoSort=0\nAnimateDice=1\nSoundFX=1\n[Last]\nA=b\n");
+    QTest::newRow("names in another case") << QByteArray("[form]\nleft=1\nTOP=2\nheight=3\n[OPTIONS]\nautosort=1\nanimatedice=0\nsoundfx=0\nmusic=1\n")
+                                           << QByteArray("[form]\nleft=64\nTOP=32\nheight=450\n[OPTIONS]\nautosort=0\nanimatedice=1\nsoundfx=1\nmusic=0\n");
+    QTest::newRow("first of two equal keys") << QByteArray("[Form]\nLeft=1\nLeft=2\nTop=32\nHeight=450\n" + options)
+                                             << QByteArray("[Form]\nLeft=64\nLeft=2\nTop=32\nHeight=450\n" + options);
+    QTest::newRow("windows line breaks") << QByteArray("[Form]\r\nLeft=1\r\n[Other]\r\nA=b\r\n")
+                                         << QByteArray("[Form]\r\nLeft=64\r\nTop=32\r\nHeight=450\r\n[Other]\r\nA=b\r\n"
+                                                       "[Options]\r\nAutoSort=0\r\nAnimateDice=1\r\nSoundFX=1\r\nMusic=0\r\n");
+    QTest::newRow("no line break at the end") << QByteArray("[Other]\nA=b")
+                                              << QByteArray("[Other]\nA=b\n[Form]\nLeft=64\nTop=32\nHeight=450\n" + options);
+    QTest::newRow("bytes of other encodings") << QByteArray("[\xc3\x84rger]\nK\xe9y=\xff\n")
+                                              << QByteArray("[\xc3\x84rger]\nK\xe9y=\xff\n[Form]\nLeft=64\nTop=32\nHeight=450\n" + options);
+}
+
+void SettingsTest::writingKeepsEverythingElse()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    writeFile(fileName(), before);
+
+    QVERIFY(Settings(fileName()).write(SettingsValues {}));
+
+    QCOMPARE(readFile(fileName()), after);
+}
+
+void SettingsTest::valuesReadBackAsWritten()
+{
+    const SettingsValues written { .left = -2000, .top = -5, .height = 634, .autoSort = true, .animateDice = false, .soundFX = false, .music = true };
+    writeFile(fileName(), "[Form]\nLeft=0x10\nTop=abc\n");
+
+    QVERIFY(Settings(fileName()).write(written));
+    const SettingsValues read = Settings(fileName()).read();
+
+    QCOMPARE(read.left, written.left);
+    QCOMPARE(read.top, written.top);
+    QCOMPARE(read.height, written.height);
+    QCOMPARE(read.autoSort, written.autoSort);
+    QCOMPARE(read.animateDice, written.animateDice);
+    QCOMPARE(read.soundFX, written.soundFX);
+    QCOMPARE(read.music, written.music);
+    QVERIFY(readFile(fileName()).contains("Left=-2000\nTop=-5\nHeight=634\n"));
+}
+
+void SettingsTest::writingLeavesNoTemporaryFileBehind()
+{
+    writeFile(fileName(), "[Other]\nA=b\n");
+
+    QVERIFY(Settings(fileName()).write(SettingsValues {}));
+
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("Tumblekast.ini") });
+}
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "settings_test.moc"

@@ -1,0 +1,26 @@
+#include "caption_label.h"
+
+#include "window_font.h"
+
+#include <QPainter>
+
+namespace tumblekast {
+
+CaptionLabel::CaptionLabel(const QString& text, bool bold, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+{
+    QFont captionFont = windowFont();
+    captionFont.setBold(bold);
+    setFont(captionFont);
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int left = (width() - textWidth(font(), m_text)) / 2;
+    drawText(painter, { left, 0 }, m_text);
+}
+
+}
