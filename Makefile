@@ -1,14 +1,18 @@
 # Set-up, build, play and test in one step each; CMake does the real work.
 BUILD := build
 SANITIZED := build-sanitized
+FUZZ := build-fuzz
+FUZZ_SECONDS := 60
+# Every fuzz input is written to disk; memory-backed files keep that fast.
+FUZZ_TMPDIR := $(if $(wildcard /dev/shm),TMPDIR=/dev/shm)
 JOBS := $(shell nproc)
 
-.PHONY: run test bench deps build sanitized
+.PHONY: run test bench deps build sanitized fuzz
 
 run: build
 	./$(BUILD)/tumblekast
 
-test: build sanitized
+test: build sanitized fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
@@ -23,3 +27,12 @@ build: deps
 sanitized: deps
 	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKAST_SANITIZE=ON
 	cmake --build $(SANITIZED) -j $(JOBS)
+
+# A short libFuzzer run over the settings file reader and writer. New inputs
+# it finds go to $(FUZZ)/corpus; the seeds stay as they are.
+fuzz: deps
+	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEKAST_FUZZ=ON
+	cmake --build $(FUZZ) --target settings_fuzzer -j $(JOBS)
+	mkdir -p $(FUZZ)/corpus
+	$(FUZZ_TMPDIR) $(FUZZ)/tests/fuzz/settings_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+		$(FUZZ)/corpus tests/fuzz/seeds

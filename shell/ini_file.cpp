@@ -31,6 +31,12 @@ bool sameName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The line without the carriage return of its line break.
+qsizetype bodyLength(const QString& line)
+{
+    return line.endsWith(u'\r') ? line.size() - 1 : line.size();
+}
+
 }
 
 IniFile::IniFile(QString fileName)
@@ -40,8 +46,8 @@ IniFile::IniFile(QString fileName)
     if (text.isEmpty())
         return;
     if (text.contains(u"\r\n"))
-        m_lineBreak = QStringLiteral("\r\n");
-    m_lines = text.split(m_lineBreak);
+        m_addedLineEnd = QStringLiteral("\r");
+    m_lines = text.split(u'\n');
     m_endsWithBreak = m_lines.back().isEmpty();
     if (m_endsWithBreak)
         m_lines.removeLast();
@@ -59,21 +65,24 @@ void IniFile::setValue(QStringView section, QStringView key, QStringView value)
 {
     if (const std::optional<KeyLine> line = findKey(section, key)) {
         QString& text = m_lines[line->index];
-        text.truncate(line->valueStart);
-        text.append(value);
+        text.replace(line->valueStart, bodyLength(text) - line->valueStart, value.toString());
         return;
     }
-    const QString keyLine = QStringLiteral("%1=%2").arg(key, value);
+    const QString keyLine = QStringLiteral("%1=%2").arg(key, value) + m_addedLineEnd;
     const std::optional<qsizetype> header = findSection(section);
     const qsizetype point = header ? insertionPoint(*header) : m_lines.size();
-    // Lines the file gains end with a line break, even as its last line.
-    if (point == m_lines.size())
+    // Lines the file gains end with a line break, even as its last line, and
+    // the old last line gets one before them.
+    if (point == m_lines.size() && !m_endsWithBreak) {
+        if (!m_lines.isEmpty() && !m_lines.back().endsWith(u'\r'))
+            m_lines.back().append(m_addedLineEnd);
         m_endsWithBreak = true;
+    }
     if (header) {
         m_lines.insert(point, keyLine);
         return;
     }
-    m_lines.append(QStringLiteral("[%1]").arg(section));
+    m_lines.append(QStringLiteral("[%1]").arg(section) + m_addedLineEnd);
     m_lines.append(keyLine);
 }
 
@@ -84,9 +93,9 @@ bool IniFile::save() const
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QString text = m_lines.join(m_lineBreak);
+    QString text = m_lines.join(u'\n');
     if (m_endsWithBreak && !m_lines.isEmpty())
-        text += m_lineBreak;
+        text += u'\n';
     file.write(text.toLatin1());
     return file.commit();
 }
@@ -122,7 +131,7 @@ std::optional<IniFile::KeyLine> IniFile::findKey(QStringView section, QStringVie
             continue;
         // The blanks between "=" and the value belong to the line's layout.
         qsizetype valueStart = equals + 1;
-        while (valueStart < line.size() && line[valueStart].isSpace())
+        while (valueStart < bodyLength(line) && line[valueStart].isSpace())
             ++valueStart;
         return KeyLine { i, valueStart };
     }

@@ -11,7 +11,9 @@ namespace tumblekast {
 // It is read whole when made and written whole by `save`; a value that is
 // set replaces only the text after the "=" of its line, so every other line
 // stays exactly as it was. Names of sections and keys match without regard
-// to case, and the first of two equal names wins.
+// to case, and the first of two equal names wins. Every line feed ends a
+// line, whether a carriage return stands before it or not, so files whose
+// editors mixed the two kinds of line break read like any other.
 class IniFile {
 public:
     // A file that is missing or cannot be read gives an empty one.
@@ -45,7 +47,9 @@ private:
 
     QString m_fileName;
     QStringList m_lines;
-    QString m_lineBreak = QStringLiteral("\n");
+    // Each line keeps the carriage return of its break, if it had one; lines
+    // the file gains get the file's own kind of break.
+    QString m_addedLineEnd;
     bool m_endsWithBreak = true;
 };
 

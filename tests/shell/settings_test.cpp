@@ -74,6 +74,7 @@ void SettingsTest::readsIntegers_data()
     QTest::newRow("decimal above range") << QByteArray("Top=2147483648") << 64 << 32;
     QTest::newRow("decimal below range") << QByteArray("Top=-2147483649") << 64 << 32;
     QTest::newRow("hexadecimal fills 32 bits") << QByteArray("Top=$FFFFFFFF") << 64 << -1;
+    QTest::newRow("one windows line break among others") << QByteArray("Left=5\r\nTop=7") << 5 << 7;
     QTest::newRow("hexadecimal above 32 bits") << QByteArray("Top=$100000000") << 64 << 32;
 }
 
@@ -172,6 +173,13 @@ void SettingsTest::writingKeepsEverythingElse_data()
     QTest::newRow("windows line breaks") << QByteArray("[Form]\r\nLeft=1\r\n[Other]\r\nA=b\r\n")
                                          << QByteArray("[Form]\r\nLeft=64\r\nTop=32\r\nHeight=450\r\n[Other]\r\nA=b\r\n"
                                                        "[Options]\r\nAutoSort=0\r\nAnimateDice=1\r\nSoundFX=1\r\nMusic=0\r\n");
+    QTest::newRow("line breaks of both kinds")
+        << QByteArray("[Form]\nLeft=1\r\nTop=2\n[Options]\r\nMusic=1")
+        << QByteArray("[Form]\nLeft=64\r\nTop=32\nHeight=450\r\n[Options]\r\nMusic=0\r\nAutoSort=0\r\n"
+                      "AnimateDice=1\r\nSoundFX=1\r\n");
+    QTest::newRow("windows line breaks, none at the end") << QByteArray("[Other]\r\nA=b")
+        << QByteArray("[Other]\r\nA=b\r\n[Form]\r\nLeft=64\r\nTop=32\r\nHeight=450\r\n[Options]\r\nAutoSort=0\r\n"
+                      "AnimateDice=1\r\nSoundFX=1\r\nMusic=0\r\n");
     QTest::newRow("no line break at the end") << QByteArray("[Other]\nA=b")
                                               << QByteArray("[Other]\nA=b\n[Form]\nLeft=64\nTop=32\nHeight=450\n" + options);
     QTest::newRow("bytes of other encodings") << QByteArray("[\xc3\x84rger]\nK\xe9y=\xff\n")
