@@ -72,18 +72,6 @@ void Layer::drawScaled(const Layer& source, QRectF target)
     }
 }
 
-void Layer::drawOver(const Layer& source, int x, int y)
-{
-    for (int sy = 0; sy < source.height(); ++sy) {
-        for (int sx = 0; sx < source.width(); ++sx) {
-            const int tx = x + sx;
-            const int ty = y + sy;
-            if (tx >= 0 && ty >= 0 && tx < m_width && ty < m_height)
-                at(tx, ty) = over(source.at(sx, sy), at(tx, ty));
-        }
-    }
-}
-
 QImage Layer::toImage(Vec3 background) const
 {
     QImage image(m_width, m_height, QImage::Format_RGB32);

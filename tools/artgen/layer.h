@@ -29,7 +29,6 @@ public:
     // Lays `source`, shrunk or grown to fill `target` and averaged over each
     // pixel's area, over this layer.
     void drawScaled(const Layer& source, QRectF target);
-    void drawOver(const Layer& source, int x, int y);
 
     // The layer laid over an opaque colour and rounded to 8-bit pixels.
     QImage toImage(Vec3 background) const;

@@ -4,7 +4,6 @@
 #include "roll_picture.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -19,10 +18,10 @@ struct Picture {
 
 }
 
-// Renders every picture of the game into the directory given.
+// Renders every picture of the game into the directory given. Nothing here
+// needs a display: the pictures are drawn into images in memory.
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: artgen OUTPUT-DIRECTORY\n");
         return 2;

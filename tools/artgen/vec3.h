@@ -43,13 +43,12 @@ inline double smoothstep(double edge0, double edge1, double x)
     return t * t * (3 - 2 * t);
 }
 
-// An orthonormal frame; columns are the frame's axes in world space.
+// An orthonormal frame, its axes given in world space.
 struct Frame {
     Vec3 right;
     Vec3 up;
     Vec3 forward;
 
-    Vec3 toWorld(Vec3 local) const { return right * local.x + up * local.y + forward * local.z; }
     Vec3 toLocal(Vec3 world) const { return { dot(world, right), dot(world, up), dot(world, forward) }; }
 };
 
