@@ -71,7 +71,8 @@ void DiceTable::RollInDie(int slot, int face)
         drawDie(plainImage(face), x, SlotTop);
         clear(x + SlotSize, SlotTop, x + SlotSize + Step, SlotTop + SlotSize);
         redrawRightEdge();
-        showFrame(QRegion(x, SlotTop, SlotSize + Step, SlotSize) + QRect(RightEdge, 0, 1, Height));
+        // The edge changes only where the die covered it, inside this rectangle.
+        showFrame(QRect(x, SlotTop, SlotSize + Step, SlotSize));
         pause(RollPause);
     }
 }
@@ -88,7 +89,8 @@ void DiceTable::DropDie(int slot, int face)
         drawDie(markedImage(face), x, y);
         clear(x, y - Step, x + SlotSize, y);
         redrawBottomEdge();
-        showFrame(QRegion(x, y - Step, SlotSize, SlotSize + Step) + QRect(0, BottomEdge, Width, 1));
+        // The edge changes only where the die covered it, inside this rectangle.
+        showFrame(QRect(x, y - Step, SlotSize, SlotSize + Step));
         pause(DropPause);
     }
 }
