@@ -2,6 +2,7 @@
 #include "table_layout.h"
 #include "table_probe.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -105,6 +106,24 @@ private slots:
         QVERIFY(showsDie(image(), slotCorner(slot), plain(4)));
         QVERIFY(allOf(image(), QRect(72 * slot, 8, 440 - 72 * slot, 64), TableGreen));
         QVERIFY(rightEdgeWhole());
+    }
+
+    void everyFrameIsOnScreenBeforeItsPause()
+    {
+        // No event loop runs during an animation, so a frame that is only
+        // scheduled for painting would never be seen.
+        m_table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_table.get()));
+        int framesBehind = 0;
+        m_duringPause = [&] {
+            const QImage onScreen = m_table->screen()->grabWindow(m_table->winId()).toImage();
+            framesBehind += onScreen.convertToFormat(QImage::Format_RGB32) == image() ? 0 : 1;
+        };
+        m_table->RollInDie(6, 2);
+        m_table->MarkDie(6, 2);
+        m_table->DropDie(6, 2);
+        QCOMPARE(int(m_pauses.size()), 10 + 3 + 10);
+        QCOMPARE(framesBehind, 0);
     }
 
     void firstRollOfSixDiceTakes195FramesAnd780Milliseconds()
