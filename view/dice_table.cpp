@@ -1,8 +1,5 @@
 #include "dice_table.h"
 
-#include "precise_sleep.h"
-#include "table_layout.h"
-
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,8 +35,6 @@ QRect dieAt(int x, int y) { return { x, y, SlotSize, SlotSize }; }
 DiceTable::DiceTable(std::function<bool()> animate, QWidget* parent)
     : QWidget(parent)
     , m_animate(std::move(animate))
-    , m_sleep(sleepPrecisely)
-    , m_image(Width, Height, QImage::Format_RGB32)
 {
     setFixedSize(Width, Height);
     // Every pixel comes from the image, so Qt need not clear behind it.

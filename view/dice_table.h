@@ -2,6 +2,8 @@
 
 #include "dice_images.h"
 #include "game_state.h"
+#include "precise_sleep.h"
+#include "table_layout.h"
 
 #include <QImage>
 #include <QWidget>
@@ -62,8 +64,8 @@ private:
     void changeLook(int slot, const std::array<int, 3>& frames, int finalIndex);
 
     std::function<bool()> m_animate;
-    std::function<void(int)> m_sleep;
-    QImage m_image;
+    std::function<void(int)> m_sleep = sleepPrecisely;
+    QImage m_image { TableLayout::Width, TableLayout::Height, QImage::Format_RGB32 };
     DiceImages m_dice;
 };
 
