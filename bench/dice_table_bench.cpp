@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -49,6 +50,7 @@ void BM_FirstRoll(benchmark::State& state)
     else
         g_table->setSleep([](int milliseconds) { QThread::msleep(milliseconds); });
     double total = 0;
+    double best = 1e9;
     for (auto _ : state) {
         g_table->PaintTable();
         const auto start = std::chrono::steady_clock::now();
@@ -56,8 +58,12 @@ void BM_FirstRoll(benchmark::State& state)
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         total += took.count();
+        best = std::min(best, took.count());
     }
+    // Other programs on the machine only ever make a roll slower, so the best
+    // run shows the table's own cost; the mean shows what the player may see.
     state.counters["of_pauses"] = total / double(state.iterations()) / FirstRollPauses;
+    state.counters["best_of_pauses"] = best / FirstRollPauses;
     state.SetLabel(state.range(0) == 0 ? "table's sleep" : "QThread::msleep");
 }
 
