@@ -9,7 +9,7 @@ namespace {
 constexpr double Degree = std::numbers::pi / 180;
 // The angle round the upright axis from the left face's normal towards the
 // right one's, and how far the viewer looks down.
-constexpr double Azimuth = 52 * Degree;
+constexpr double Azimuth = 55 * Degree;
 constexpr double Elevation = 48 * Degree;
 constexpr double CameraDistance = 10;
 
