@@ -16,6 +16,10 @@ test: build sanitized fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
+# The benchmarks need a real X server for the dice table to show its frames.
+bench: build
+	for program in $(BUILD)/bench/*_bench; do xvfb-run -a $$program || exit 1; done
+
 deps:
 	scripts/install-deps.sh
 

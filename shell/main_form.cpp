@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "button_pictures.h"
+#include "dice_table.h"
 #include "keyboard.h"
 #include "message_boxes.h"
 #include "score_sheet.h"
@@ -94,10 +95,11 @@ void TMainForm::createControls(QWidget* client)
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(290, 104, 100, 103);
 
-    ImgTable = new QWidget(client);
+    ImgTable = new DiceTable([this] { return MainMenuOptionsAnimateDice->isChecked(); }, client);
     ImgTable->setObjectName(QStringLiteral("ImgTable"));
-    ImgTable->setFixedSize(441, 81);
+    ImgTable->setFocusPolicy(Qt::NoFocus);
     ImgTable->move(8, 16);
+    connect(ImgTable, &DiceTable::diePressed, this, [this](int slot) { m_game->SelectDice(slot); });
 
     Bevel1 = new QFrame(client);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

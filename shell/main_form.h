@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace tumblekast {
 
+class DiceTable;
 class MessageBoxes;
 class ScoreSheet;
 class Shape;
@@ -76,7 +77,7 @@ public:
     QMenu* MainMenuHelp = nullptr;
     QAction* MainMenuHelpAbout = nullptr;
     QFrame* Bevel1 = nullptr;
-    QWidget* ImgTable = nullptr;
+    DiceTable* ImgTable = nullptr;
     QScrollArea* SboxScores = nullptr;
     QToolButton* BtnRoll = nullptr;
     Shape* Shape1 = nullptr;

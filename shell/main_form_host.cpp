@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "dice_table.h"
 #include "message_boxes.h"
 #include "score_sheet.h"
 #include "shape.h"
@@ -18,15 +19,13 @@ QString toQString(std::string_view text)
 
 }
 
-// The dice table is drawn by its own widget, which takes the place of
-// `ImgTable`; until then the table calls draw nothing.
-void TMainForm::PaintTable() { }
-void TMainForm::RollInDie(int, int) { }
-void TMainForm::DropDie(int, int) { }
-void TMainForm::SlideDie(int, int, int) { }
-void TMainForm::MarkDie(int, int) { }
-void TMainForm::UnmarkDie(int, int) { }
-void TMainForm::RedrawDice(const DiceRow&, const MarkRow&) { }
+void TMainForm::PaintTable() { ImgTable->PaintTable(); }
+void TMainForm::RollInDie(int slot, int face) { ImgTable->RollInDie(slot, face); }
+void TMainForm::DropDie(int slot, int face) { ImgTable->DropDie(slot, face); }
+void TMainForm::SlideDie(int fromSlot, int toSlot, int face) { ImgTable->SlideDie(fromSlot, toSlot, face); }
+void TMainForm::MarkDie(int slot, int face) { ImgTable->MarkDie(slot, face); }
+void TMainForm::UnmarkDie(int slot, int face) { ImgTable->UnmarkDie(slot, face); }
+void TMainForm::RedrawDice(const DiceRow& dice, const MarkRow& marks) { ImgTable->RedrawDice(dice, marks); }
 
 void TMainForm::PlayWave(std::string_view name, bool wait)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dice_table.h"
 #include "face_source.h"
 #include "main_form.h"
 #include "message_boxes.h"
@@ -69,9 +70,12 @@ struct FormFixture {
     SilentAudio audio;
     std::deque<int> faces;
 
+    // The dice still animate frame by frame, but without the pauses between.
     std::unique_ptr<TMainForm> makeForm()
     {
-        return std::make_unique<TMainForm>(boxes, audio, [this] { return std::make_unique<QueuedFaces>(faces); });
+        auto form = std::make_unique<TMainForm>(boxes, audio, [this] { return std::make_unique<QueuedFaces>(faces); });
+        form->ImgTable->setSleep([](int) { });
+        return form;
     }
 };
 

@@ -1,0 +1,303 @@
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace tumblekast {
+
+namespace {
+
+constexpr QRgb TableGreen = 0xFF008000;
+constexpr QRgb Peach = 0xFFFFAD7F;
+constexpr int Cell = 64;
+
+QImage picture(const char* name) { return QImage(QString(":/images/") + name).convertToFormat(QImage::Format_ARGB32); }
+
+// Dice picture of face f (1 to 6) in block b (0 to 4), read from the sheet in
+// the order the image list numbers them: index 6 b + f - 1.
+QImage dieImage(int face, int block)
+{
+    static const QImage sheet = picture("dice.png");
+    const int index = 6 * block + face - 1;
+    return sheet.copy(index % 6 * Cell, index / 6 * Cell, Cell, Cell);
+}
+
+int grey(QRgb c) { return (qRed(c) + qGreen(c) + qBlue(c)) / 3; }
+
+bool allOf(const QImage& image, const QRect& rect, QRgb colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixel(x, y) != colour)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The smallest rectangle holding every pixel that is not table green.
+QRect dieBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != TableGreen)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// The grey level that occurs most often in a region.
+int commonestGrey(const QImage& image, const QRect& rect)
+{
+    std::map<int, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++counts[grey(image.pixel(x, y))];
+    }
+    return std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+}
+
+// Where the pips of the top face stand in the plain picture.
+const std::array<std::vector<QPoint>, 7> PipCentres { {
+    {},
+    { { 31, 17 } },
+    { { 31, 9 }, { 31, 26 } },
+    { { 16, 17 }, { 31, 17 }, { 46, 18 } },
+    { { 32, 8 }, { 19, 17 }, { 43, 17 }, { 30, 27 } },
+    { { 31, 8 }, { 18, 17 }, { 31, 17 }, { 44, 18 }, { 31, 28 } },
+    { { 15, 21 }, { 26, 13 }, { 36, 6 }, { 26, 31 }, { 37, 23 }, { 47, 15 } },
+} };
+
+// A pixel of the plain picture moved to where the block's smaller die has it.
+QPoint scaledAboutCentre(QPoint p, int block)
+{
+    const double scale = (8 - block) / 8.0;
+    auto along = [scale](int v) { return int(std::lround(32 + (v + 0.5 - 32) * scale - 0.5)); };
+    return { along(p.x()), along(p.y()) };
+}
+
+bool nearAnyPipOf(int face, QPoint p)
+{
+    for (const QPoint pip : PipCentres[face]) {
+        if ((pip - p).manhattanLength() < 8)
+            return true;
+    }
+    return false;
+}
+
+}
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesHaveTheirSizesAndAreOpaque_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("dice") << "dice.png" << QSize(384, 320);
+        QTest::newRow("roll") << "roll.png" << QSize(192, 86);
+        QTest::newRow("sort") << "sort.png" << QSize(96, 96);
+        QTest::newRow("invert") << "invert.png" << QSize(96, 96);
+        QTest::newRow("icon") << "icon.png" << QSize(32, 32);
+    }
+
+    void picturesHaveTheirSizesAndAreOpaque()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        // Read straight from the resources: linking the library is all it takes.
+        QVERIFY(QFile::exists(":/images/" + name));
+        const QImage image = picture(qPrintable(name));
+        QCOMPARE(image.size(), size);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(qAlpha(image.pixel(x, y)), 255);
+        }
+    }
+
+    void everyDieLiesOnExactTableGreen()
+    {
+        for (int block = 0; block < 5; ++block) {
+            const int inset = 4 * block;
+            for (int face = 1; face <= 6; ++face) {
+                const QImage die = dieImage(face, block);
+                const QRect bounds = dieBounds(die);
+                QVERIFY2(QRect(inset, inset, Cell - 2 * inset, Cell - 2 * inset).contains(bounds),
+                    qPrintable(QString("face %1 block %2").arg(face).arg(block)));
+                QVERIFY(bounds.width() >= Cell - 2 * inset - 1 && bounds.height() >= Cell - 2 * inset - 1);
+                // The outline is rounded, so the corners of its square are felt.
+                for (const QPoint corner : { QPoint(inset, inset), QPoint(63 - inset, inset), QPoint(inset, 63 - inset),
+                         QPoint(63 - inset, 63 - inset) })
+                    QCOMPARE(die.pixel(corner), TableGreen);
+            }
+        }
+    }
+
+    void plainDieTouchesTheMiddleOfEveryEdge()
+    {
+        for (int face = 1; face <= 6; ++face) {
+            const QImage die = dieImage(face, 0);
+            QVERIFY(!allOf(die, QRect(20, 0, 24, 1), TableGreen));
+            QVERIFY(!allOf(die, QRect(20, 63, 24, 1), TableGreen));
+            QVERIFY(!allOf(die, QRect(0, 20, 1, 24), TableGreen));
+            QVERIFY(!allOf(die, QRect(63, 20, 1, 24), TableGreen));
+        }
+    }
+
+    void pipsAreDarkWhereTheyBelongAndTheTopIsWhiteElsewhere()
+    {
+        // Also pins the index order: each face has its own pattern.
+        for (int block = 0; block < 5; ++block) {
+            for (int face = 1; face <= 6; ++face) {
+                const QImage die = dieImage(face, block);
+                const QString where = QString("face %1 block %2").arg(face).arg(block);
+                for (const QPoint pip : PipCentres[face]) {
+                    const int level = grey(die.pixel(scaledAboutCentre(pip, block)));
+                    QVERIFY2(level >= 5 && level <= 40, qPrintable(where));
+                }
+                for (int other = 1; other <= 6; ++other) {
+                    for (const QPoint spot : PipCentres[other]) {
+                        if (!nearAnyPipOf(face, spot) && block == 0)
+                            QVERIFY2(grey(die.pixel(spot)) >= 250, qPrintable(where));
+                    }
+                }
+            }
+        }
+    }
+
+    void sidesAreMidGreyOnTheLeftAndDarkOnTheRight()
+    {
+        for (int face = 1; face <= 6; ++face) {
+            const QImage die = dieImage(face, 0);
+            QVERIFY(std::abs(commonestGrey(die, QRect(4, 36, 13, 15)) - 116) <= 6);
+            QVERIFY(std::abs(commonestGrey(die, QRect(44, 38, 15, 15)) - 62) <= 6);
+        }
+    }
+
+    void markedDieIsTheHalvedPlainDie()
+    {
+        for (int face = 1; face <= 6; ++face) {
+            const QImage plain = dieImage(face, 0);
+            const QImage marked = dieImage(face, 4);
+            double difference = 0;
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const QRgb m = marked.pixel(16 + x, 16 + y);
+                    const std::array<QRgb, 4> box { plain.pixel(2 * x, 2 * y), plain.pixel(2 * x + 1, 2 * y),
+                        plain.pixel(2 * x, 2 * y + 1), plain.pixel(2 * x + 1, 2 * y + 1) };
+                    using Channel = int (*)(QRgb);
+                    for (const Channel channel : { Channel(qRed), Channel(qGreen), Channel(qBlue) }) {
+                        double average = 0;
+                        for (const QRgb p : box)
+                            average += channel(p) / 4.0;
+                        difference += std::abs(channel(m) - average);
+                    }
+                }
+            }
+            QVERIFY(difference / (32 * 32 * 3) < 3);
+        }
+    }
+
+    void rollPictureCornersLetThePlateShowThrough()
+    {
+        const QImage roll = picture("roll.png");
+        QCOMPARE(roll.pixel(0, 85), Peach);
+        QCOMPARE(roll.pixel(96, 85), qRgb(189, 189, 189));
+        int peachPixels = 0;
+        for (int y = 0; y < 86; ++y) {
+            for (int x = 0; x < 96; ++x) {
+                if (roll.pixel(x, y) == Peach) {
+                    ++peachPixels;
+                    QVERIFY(x < 8 && y > 77);
+                }
+            }
+        }
+        QVERIFY(peachPixels >= 12 && peachPixels <= 36);
+    }
+
+    void rollPictureIsLitFromTheLowerLeft()
+    {
+        const QImage roll = picture("roll.png");
+        auto brightness = [&](QRect r) {
+            int sum = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x)
+                    sum += grey(roll.pixel(x, y));
+            }
+            return sum / (r.width() * r.height());
+        };
+        QVERIFY(brightness(QRect(0, 76, 10, 10)) > 150);
+        QVERIFY(brightness(QRect(86, 0, 10, 10)) < 50);
+    }
+
+    void disabledRollPictureIsAFewDozenGreys()
+    {
+        const QImage roll = picture("roll.png");
+        std::set<QRgb> greys;
+        for (int y = 0; y < 86; ++y) {
+            for (int x = 96; x < 192; ++x) {
+                const QRgb c = roll.pixel(x, y);
+                QVERIFY(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c));
+                greys.insert(c);
+            }
+        }
+        QVERIFY(greys.size() >= 16 && greys.size() <= 24);
+    }
+
+    void buttonCaptionsAreWhiteOnRows86To93_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sort") << "sort.png";
+        QTest::newRow("invert") << "invert.png";
+    }
+
+    void buttonCaptionsAreWhiteOnRows86To93()
+    {
+        QFETCH(QString, name);
+        const QImage image = picture(qPrintable(name));
+        QRect caption;
+        for (int y = 80; y < 96; ++y) {
+            for (int x = 0; x < 96; ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255))
+                    caption |= QRect(x, y, 1, 1);
+            }
+        }
+        QCOMPARE(caption.top(), 86);
+        QCOMPARE(caption.bottom(), 93);
+        QVERIFY(std::abs(caption.left() - (95 - caption.right())) <= 1);
+        for (const QPoint corner : { QPoint(0, 0), QPoint(95, 0), QPoint(0, 95), QPoint(95, 95) })
+            QCOMPARE(image.pixel(corner), TableGreen);
+    }
+
+    void iconUsesTheStandardSixteenColours()
+    {
+        const std::set<QRgb> standard { qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0),
+            qRgb(0, 0, 128), qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128),
+            qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255),
+            qRgb(0, 255, 255), qRgb(255, 255, 255) };
+        const QImage icon = picture("icon.png");
+        std::map<QRgb, int> used;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x)
+                ++used[icon.pixel(x, y)];
+        }
+        for (const auto& [colour, count] : used)
+            QVERIFY(standard.contains(colour));
+        QCOMPARE(icon.pixel(0, 0), TableGreen);
+        QVERIFY(used[qRgb(255, 255, 255)] > 100); // the die
+        QVERIFY(used[qRgb(0, 0, 0)] > 20); // pips and shading
+    }
+};
+
+}
+
+QTEST_MAIN(tumblekast::ArtworkTest)
+#include "artwork_test.moc"

@@ -1,0 +1,98 @@
+#include "button_pictures.h"
+
+#include "caption_font.h"
+#include "colours.h"
+#include "table_die.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace artgen {
+
+namespace {
+
+constexpr int Size = 96;
+constexpr int CaptionTop = 86;
+constexpr QRgb White = 0xFFFFFFFF;
+
+struct PlacedDie {
+    int face;
+    QRectF at;
+};
+
+QImage diceOnFelt(const std::vector<PlacedDie>& dice)
+{
+    Layer layer(Size, Size, opaque(TableGreen));
+    for (const PlacedDie& die : dice)
+        layer.drawScaled(tableDie(die.face), die.at);
+    return layer.toImage(TableGreen);
+}
+
+void drawArrow(QImage& picture, QPointF from, QPointF to)
+{
+    constexpr double ShaftWidth = 3;
+    constexpr double HeadLength = 7;
+    constexpr double HeadHalfWidth = 5;
+    const QLineF line(from, to);
+    const QPointF along = (to - from) / line.length();
+    const QPointF across(-along.y(), along.x());
+    const QPointF headBase = to - along * HeadLength;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, ShaftWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from, headBase + along);
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(headBase + across * HeadHalfWidth);
+    head.lineTo(headBase - across * HeadHalfWidth);
+    head.closeSubpath();
+    painter.fillPath(head, Qt::white);
+}
+
+// Two rows of three dice rising to the right, the back row first so the front
+// row stands before it; `faces` lists the back row, then the front row.
+std::vector<PlacedDie> diceGroup(QPointF backLeft, const std::array<int, 6>& faces)
+{
+    constexpr double DieSize = 18;
+    const QPointF step(15, -5);
+    const QPointF frontRow(-5, 13);
+    std::vector<PlacedDie> dice;
+    for (int i = 0; i < 6; ++i) {
+        const QPointF corner = backLeft + step * (i % 3) + (i < 3 ? QPointF() : frontRow);
+        dice.push_back({ faces[i], QRectF(corner, QSizeF(DieSize, DieSize)) });
+    }
+    return dice;
+}
+
+}
+
+QImage makeSortPicture()
+{
+    std::vector<PlacedDie> dice = diceGroup({ 6, 11 }, { 4, 1, 5, 3, 6, 2 });
+    const std::vector<PlacedDie> sorted = diceGroup({ 46, 52 }, { 1, 2, 3, 4, 5, 6 });
+    dice.insert(dice.end(), sorted.begin(), sorted.end());
+    QImage picture = diceOnFelt(dice);
+    drawArrow(picture, { 60, 14 }, { 78, 32 });
+    CaptionFont::drawCentred(picture, "Sort dice", CaptionTop, White);
+    return picture;
+}
+
+QImage makeInvertPicture()
+{
+    constexpr double Large = 36;
+    constexpr double Small = Large / 2;
+    QImage picture = diceOnFelt({
+        { 2, QRectF(4, 3, Large, Large) },
+        { 2, QRectF(78 - Small / 2, 21 - Small / 2, Small, Small) },
+        { 5, QRectF(18 - Small / 2, 63 - Small / 2, Small, Small) },
+        { 5, QRectF(56, 45, Large, Large) },
+    });
+    drawArrow(picture, { 44, 21 }, { 64, 21 });
+    drawArrow(picture, { 32, 63 }, { 52, 63 });
+    CaptionFont::drawCentred(picture, "Invert selection", CaptionTop, White);
+    return picture;
+}
+
+}

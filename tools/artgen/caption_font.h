@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace artgen {
+
+// A small bold bitmap font for the captions of the big buttons, drawn pixel
+// by pixel so the letters come out crisp and the same on every machine.
+// Capitals and ascenders are 8 pixels tall, the other small letters 6.
+namespace CaptionFont {
+
+constexpr int Height = 8;
+
+int width(const QString& text);
+// Draws `text` centred across the picture with its tallest letters on rows
+// `top` to `top` + 7.
+void drawCentred(QImage& picture, const QString& text, int top, QRgb colour);
+
+}
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace artgen {
+
+// The program's icon, 32 x 32 in the standard 16-colour palette: a white die
+// showing six on the table green.
+QImage makeIcon();
+
+}

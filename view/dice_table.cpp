@@ -1,0 +1,191 @@
+#include "dice_table.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tumblekast {
+
+using namespace TableLayout;
+
+namespace {
+
+constexpr QColor TableGreen { 0, 128, 0 };
+constexpr QColor FrameBlack { 0, 0, 0 };
+constexpr int Step = 8;
+constexpr int RollPause = 4;
+constexpr int DropPause = 8;
+constexpr int LookPause = 16;
+// A dropping die starts one step below its slot and stops at the first step
+// that leaves it wholly below the image.
+constexpr int DropFirst = SlotTop + Step;
+constexpr int DropLast = 88;
+
+// Image indices of ImglistDice for face f.
+constexpr int plainImage(int face) { return face - 1; }
+constexpr int markedImage(int face) { return face + 23; }
+constexpr int shrinkingImage(int face, int frame) { return face + 6 * frame - 1; }
+
+QRect dieAt(int x, int y) { return { x, y, SlotSize, SlotSize }; }
+
+}
+
+DiceTable::DiceTable(std::function<bool()> animate, QWidget* parent)
+    : QWidget(parent)
+    , m_animate(std::move(animate))
+{
+    setFixedSize(Width, Height);
+    // Every pixel comes from the image, so Qt need not clear behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_image.fill(TableGreen);
+}
+
+void DiceTable::setSleep(std::function<void(int milliseconds)> sleep) { m_sleep = std::move(sleep); }
+
+void DiceTable::PaintTable()
+{
+    m_image.fill(TableGreen);
+    QPainter painter(&m_image);
+    painter.setPen(FrameBlack);
+    painter.drawRect(0, 0, RightEdge, BottomEdge);
+    painter.end();
+    showFrame(m_image.rect());
+}
+
+void DiceTable::RollInDie(int slot, int face)
+{
+    const int last = slotLeft(slot);
+    if (!m_animate()) {
+        drawDie(plainImage(face), last, SlotTop);
+        showFrame(dieAt(last, SlotTop));
+        return;
+    }
+    for (int x = RightEdge; x >= last; x -= Step) {
+        drawDie(plainImage(face), x, SlotTop);
+        clear(x + SlotSize, SlotTop, x + SlotSize + Step, SlotTop + SlotSize);
+        redrawRightEdge();
+        // The edge changes only where the die covered it, inside this rectangle.
+        showFrame(QRect(x, SlotTop, SlotSize + Step, SlotSize));
+        pause(RollPause);
+    }
+}
+
+void DiceTable::DropDie(int slot, int face)
+{
+    const int x = slotLeft(slot);
+    if (!m_animate()) {
+        clear(x, SlotTop, x + SlotSize, SlotTop + SlotSize);
+        showFrame(slotRect(slot));
+        return;
+    }
+    for (int y = DropFirst; y <= DropLast; y += Step) {
+        drawDie(markedImage(face), x, y);
+        clear(x, y - Step, x + SlotSize, y);
+        redrawBottomEdge();
+        // The edge changes only where the die covered it, inside this rectangle.
+        showFrame(QRect(x, y - Step, SlotSize, SlotSize + Step));
+        pause(DropPause);
+    }
+}
+
+void DiceTable::SlideDie(int fromSlot, int toSlot, int face)
+{
+    const int first = slotLeft(fromSlot);
+    const int last = slotLeft(toSlot);
+    if (!m_animate()) {
+        drawDie(plainImage(face), last, SlotTop);
+        clear(first, SlotTop, first + SlotSize + Step, SlotTop + SlotSize);
+        showFrame(QRegion(dieAt(last, SlotTop)) + QRect(first, SlotTop, SlotSize + Step, SlotSize));
+        return;
+    }
+    for (int x = first; x >= last; x -= Step) {
+        drawDie(plainImage(face), x, SlotTop);
+        clear(x + SlotSize, SlotTop, x + SlotSize + Step, SlotTop + SlotSize);
+        showFrame(QRect(x, SlotTop, SlotSize + Step, SlotSize));
+        pause(RollPause);
+    }
+}
+
+void DiceTable::MarkDie(int slot, int face)
+{
+    changeLook(slot, { shrinkingImage(face, 1), shrinkingImage(face, 2), shrinkingImage(face, 3) }, markedImage(face));
+}
+
+void DiceTable::UnmarkDie(int slot, int face)
+{
+    changeLook(slot, { shrinkingImage(face, 3), shrinkingImage(face, 2), shrinkingImage(face, 1) }, plainImage(face));
+}
+
+void DiceTable::changeLook(int slot, const std::array<int, 3>& frames, int finalIndex)
+{
+    const int x = slotLeft(slot);
+    if (m_animate()) {
+        for (const int index : frames) {
+            drawDie(index, x, SlotTop);
+            showFrame(slotRect(slot));
+            pause(LookPause);
+        }
+    }
+    drawDie(finalIndex, x, SlotTop);
+    showFrame(slotRect(slot));
+}
+
+void DiceTable::RedrawDice(const DiceRow& dice, const MarkRow& marks)
+{
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const int face = dice[slot];
+        drawDie(marks[slot] ? markedImage(face) : plainImage(face), slotLeft(slot), SlotTop);
+    }
+    showFrame(QRect(slotLeft(1), SlotTop, slotLeft(SlotCount) + SlotSize - slotLeft(1), SlotSize));
+}
+
+void DiceTable::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    for (const QRect& rect : event->region())
+        painter.drawImage(rect.topLeft(), m_image, rect);
+}
+
+void DiceTable::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF at = event->position();
+    if (const auto slot = slotAt(QPoint(int(std::floor(at.x())), int(std::floor(at.y())))))
+        emit diePressed(*slot);
+}
+
+void DiceTable::drawDie(int index, int x, int y)
+{
+    QPainter painter(&m_image);
+    m_dice.Draw(painter, x, y, index);
+}
+
+void DiceTable::clear(int left, int top, int right, int bottom)
+{
+    QPainter painter(&m_image);
+    painter.fillRect(left, top, right - left, bottom - top, TableGreen);
+}
+
+void DiceTable::redrawRightEdge()
+{
+    QPainter painter(&m_image);
+    painter.fillRect(RightEdge, 0, 1, Height, FrameBlack);
+}
+
+void DiceTable::redrawBottomEdge()
+{
+    QPainter painter(&m_image);
+    painter.fillRect(0, BottomEdge, Width, 1, FrameBlack);
+}
+
+// Paints the changed part of the widget from the image and hands it to the
+// window system before returning, so the frame is on screen during the pause
+// that follows; update() would only queue it.
+void DiceTable::showFrame(const QRegion& changed) { repaint(changed); }
+
+void DiceTable::pause(int milliseconds) { m_sleep(milliseconds); }
+
+}
