@@ -18,7 +18,8 @@ test: build sanitized fuzz
 
 # The benchmarks need a real X server for the dice table to show its frames.
 bench: build
-	for program in $(BUILD)/bench/*_bench; do xvfb-run -a $$program || exit 1; done
+	xvfb-run -a $(BUILD)/bench/dice_table_bench
+	xvfb-run -a $(BUILD)/bench/window_bench $(BUILD)/tumblekast
 
 deps:
 	scripts/install-deps.sh

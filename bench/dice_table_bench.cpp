@@ -2,6 +2,7 @@
 // animated first roll stays close to the 780 ms its pauses take. Run it on a
 // real X server (make bench uses Xvfb): the offscreen platform shows nothing.
 #include "dice_table.h"
+#include "frame_upload.h"
 #include "precise_sleep.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ BENCHMARK(BM_FirstRoll)->Arg(0)->Arg(1)->UseManualTime()->Iterations(8)->Unit(be
 
 int main(int argc, char** argv)
 {
+    tumblekast::sendFramesWithoutWaiting();
     QApplication app(argc, argv);
     DiceTable table([] { return true; });
     table.show();

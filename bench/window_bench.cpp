@@ -138,7 +138,7 @@ int main(int argc, char** argv)
         startupMs[startupMs.size() / 2], startupMs.front(), startupMs.back(), starts);
 
     // The last game stays open: let it settle, then watch it idle.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     const double cpuBefore = cpuMilliseconds(pid);
     std::this_thread::sleep_for(std::chrono::seconds(10));
     std::printf("CPU time while idle for 10 s: %.0f ms\n", cpuMilliseconds(pid) - cpuBefore);

@@ -9,7 +9,7 @@ PACKAGES="
     fonts-wine fonts-liberation2
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth
+    xvfb xauth libxcb1-dev
 "
 
 missing=""

@@ -1,3 +1,4 @@
+#include "frame_upload.h"
 #include "main_form.h"
 #include "message_boxes.h"
 #include "window_font.h"
@@ -8,6 +9,10 @@ using namespace tumblekast;
 
 int main(int argc, char* argv[])
 {
+    sendFramesWithoutWaiting();
+    // The menu bar is part of the window's layout, whose heights count it;
+    // a desktop-wide menu bar would take it out of the window.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     // The title "Tumblekast 0.2a" is the main window's caption, which the
     // taskbar shows. A display name would be appended to every dialog's

@@ -21,8 +21,8 @@ public:
     virtual void waitUntilFinished() = 0;
 };
 
-// The computer's default audio output. Without one the sink stays silent and
-// never waits.
+// The computer's default audio output, opened when the first sound is played.
+// Without one the sink stays silent and never waits.
 std::unique_ptr<AudioSink> openSystemAudio();
 
 }

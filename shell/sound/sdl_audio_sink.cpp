@@ -1,5 +1,7 @@
 #include "sdl_audio_sink.h"
 
+#include "deferred_audio.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -123,7 +125,7 @@ void SdlAudioSink::waitUntilFinished()
 
 std::unique_ptr<AudioSink> openSystemAudio()
 {
-    return std::make_unique<SdlAudioSink>();
+    return std::make_unique<DeferredAudio>([] { return std::make_unique<SdlAudioSink>(); });
 }
 
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "audio_sink.h"
+
+#include <functional>
+#include <memory>
+
+namespace tumblekast {
+
+// Opens the real output only when the first sound is played. Looking for a
+// device (PulseAudio, then ALSA) takes tens of milliseconds, which would
+// otherwise hold up the window's first appearance; the first sound of a game
+// is a shake the player waits for anyway.
+class DeferredAudio final : public AudioSink {
+public:
+    using Opener = std::function<std::unique_ptr<AudioSink>()>;
+
+    explicit DeferredAudio(Opener open);
+
+    void play(std::span<const std::uint8_t> samples) override;
+    void waitUntilFinished() override;
+
+private:
+    Opener m_open;
+    std::unique_ptr<AudioSink> m_sink;
+};
+
+}
