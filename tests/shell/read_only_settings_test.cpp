@@ -1,6 +1,7 @@
 #include "test_doubles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@ private slots:
     void initTestCase();
     void programEndsWithTheErrorBoxWhenTheFileCannotBeWritten_data();
     void programEndsWithTheErrorBoxWhenTheFileCannotBeWritten();
+    void settingsThatAreNoFileGiveDefaultsAndNeverACrash_data();
+    void settingsThatAreNoFileGiveDefaultsAndNeverACrash();
 
 private:
     QString runProbe(const QString& probe);
@@ -90,6 +93,48 @@ void ReadOnlySettingsTest::programEndsWithTheErrorBoxWhenTheFileCannotBeWritten(
     QCOMPARE(output.contains(errorBox), !writable);
     QCOMPARE(readFile(settings) == before, !writable);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// Something else stands where the settings file belongs. The window opens with
+// the defaults, the program ends normally, and what was there stays there; a
+// link leads the settings to its target when that can be made.
+void ReadOnlySettingsTest::settingsThatAreNoFileGiveDefaultsAndNeverACrash_data()
+{
+    QTest::addColumn<QString>("linkTarget");
+    QTest::addColumn<bool>("writtenThroughLink");
+
+    QTest::newRow("a folder") << QString() << false;
+    QTest::newRow("a link to a file still to be made") << QStringLiteral("elsewhere.ini") << true;
+    QTest::newRow("a link into a missing folder") << QStringLiteral("gone/elsewhere.ini") << false;
+}
+
+void ReadOnlySettingsTest::settingsThatAreNoFileGiveDefaultsAndNeverACrash()
+{
+    QFETCH(QString, linkTarget);
+    QFETCH(bool, writtenThroughLink);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The program may run as "nobody", who must be able to write here.
+    QVERIFY(QFile::setPermissions(folder.path(),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+    const QString probe = folder.filePath(QStringLiteral("settings_probe"));
+    const QString settings = folder.filePath(QStringLiteral("Tumblekast.ini"));
+    QVERIFY(QFile::copy(QStringLiteral(SETTINGS_PROBE), probe));
+    if (linkTarget.isEmpty())
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Tumblekast.ini")));
+    else
+        QVERIFY(QFile::link(linkTarget, settings));
+
+    const QString output = runProbe(probe);
+
+    QVERIFY2(output.startsWith(QStringLiteral("Loaded: left 64, height 450, music 0\n")), qPrintable(output));
+    const QString errorBox = QStringLiteral("Error Tumblekast 0.2a: Unable to write to %1.\n").arg(settings);
+    QCOMPARE(output.contains(errorBox), !writtenThroughLink);
+    const QFileInfo standing(settings);
+    QCOMPARE(standing.isDir(), linkTarget.isEmpty());
+    QCOMPARE(standing.isSymLink(), !linkTarget.isEmpty());
+    QCOMPARE(readFile(folder.filePath(linkTarget)).startsWith("[Form]\nLeft=64\n"), writtenThroughLink);
 }
 
 QTEST_GUILESS_MAIN(ReadOnlySettingsTest)
