@@ -2,6 +2,7 @@
 
 #include "button_pictures.h"
 #include "dice_table.h"
+#include "embedded_picture.h"
 #include "keyboard.h"
 #include "message_boxes.h"
 #include "score_sheet.h"
@@ -11,7 +12,9 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -49,7 +52,7 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QLatin1String(ApplicationTitle));
-    setWindowIcon(QIcon(QLatin1String(IconPicture)));
+    setWindowIcon(QIcon(QPixmap::fromImage(embeddedPicture(IconPicture))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());
@@ -115,8 +118,7 @@ void TMainForm::createBigButtons(QWidget* client)
     BtnRoll = createFlatButton("BtnRoll", { 290, 104, 100, 103 }, client);
     BtnRoll->setText(QStringLiteral("&Roll (1st)"));
     BtnRoll->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    if (const QImage picture { QString::fromLatin1(RollPicture) }; !picture.isNull())
-        setRollPicture(*BtnRoll, picture);
+    setRollPicture(*BtnRoll, embeddedPicture(RollPicture));
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
 
     BtnSort = createFlatButton("BtnSort", { 178, 104, 100, 100 }, client);
@@ -191,13 +193,10 @@ QString TMainForm::settingsFileName() const
     return AppPath + QLatin1String(SettingsFileName);
 }
 
-// Until the artwork is built into the program the buttons stay plain.
 void TMainForm::loadButtonPictures()
 {
-    if (const QImage picture { QString::fromLatin1(InvertPicture) }; !picture.isNull())
-        setPlainPicture(*BtnInvert, picture);
-    if (const QImage picture { QString::fromLatin1(SortPicture) }; !picture.isNull())
-        setPlainPicture(*BtnSort, picture);
+    setPlainPicture(*BtnInvert, embeddedPicture(InvertPicture));
+    setPlainPicture(*BtnSort, embeddedPicture(SortPicture));
 }
 
 void TMainForm::FormResize()

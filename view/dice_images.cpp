@@ -1,5 +1,7 @@
 #include "dice_images.h"
 
+#include "embedded_picture.h"
+
 #include <QPainter>
 
 namespace tumblekast {
@@ -12,7 +14,7 @@ constexpr int FacesPerBlock = 6;
 
 DiceImages::DiceImages()
     // The table image is RGB32 too, so drawing a die is a plain copy.
-    : m_sheet(QImage(":/images/dice.png").convertToFormat(QImage::Format_RGB32))
+    : m_sheet(embeddedPicture(":/images/dice.png").convertToFormat(QImage::Format_RGB32))
 {
     Q_ASSERT(m_sheet.width() == FacesPerBlock * Size && m_sheet.height() == Count / FacesPerBlock * Size);
 }
