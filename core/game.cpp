@@ -50,6 +50,12 @@ void Game::CategoryClick(int row) { accept({ Action::Book, row }); }
 
 void Game::accept(Input input)
 {
+    if (m_inputRunsNow) {
+        m_inputRunsNow = false;
+        run(input);
+        m_inputRunsNow = true;
+        return;
+    }
     if (m_busy) {
         m_waiting.push_back(input);
         return;
@@ -77,6 +83,7 @@ void Game::run(Input input)
         invertMarks();
         break;
     case Action::Sort:
+        letWaitingInputIn();
         sortDice();
         break;
     case Action::Book:
@@ -85,9 +92,16 @@ void Game::run(Input input)
     }
 }
 
+void Game::letWaitingInputIn()
+{
+    m_inputRunsNow = true;
+    m_host.ProcessPendingInput();
+    m_inputRunsNow = false;
+}
+
 void Game::roll()
 {
-    m_host.ProcessPendingInput();
+    letWaitingInputIn();
     const int first = m_state.RollNo == 1 ? 1 : SlotCount + 1 - m_state.markCount();
     if (first > SlotCount) {
         m_host.ShowInformation("Please select which dice to roll.");
@@ -103,8 +117,11 @@ void Game::roll()
         m_state.Dice[slot] = static_cast<uint8_t>(face);
         m_host.RollInDie(slot, face);
     }
-    if (m_host.SortDiceAutomatically())
+    // The new dice are not counted yet: input that arrives now must wait.
+    if (m_host.SortDiceAutomatically()) {
+        m_host.ProcessPendingInput();
         sortDice();
+    }
     m_state.FaceCount = AnalyzeDice(m_state.Dice);
     ++m_state.RollNo;
     showRollButton();
@@ -128,7 +145,7 @@ void Game::toggleMark(int slot)
 
 void Game::invertMarks()
 {
-    m_host.ProcessPendingInput();
+    letWaitingInputIn();
     for (int slot = 1; slot <= SlotCount; ++slot)
         toggleMark(slot);
 }
@@ -137,7 +154,6 @@ void Game::invertMarks()
 // their dice. An empty slot counts as face 0.
 void Game::sortDice()
 {
-    m_host.ProcessPendingInput();
     bool swapped = true;
     while (swapped) {
         swapped = false;
@@ -178,6 +194,8 @@ void Game::RemoveDice()
     }
 }
 
+// The finished turn's dice are still on the table: input that arrives now
+// must wait for the next turn to begin.
 void Game::EnableRoll()
 {
     m_host.ProcessPendingInput();

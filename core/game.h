@@ -11,11 +11,15 @@ namespace tumblekast {
 // The turn cycle, the bookings and the end of the game.
 //
 // The public operations are the player's input. An operation hands control
-// out while it animates, plays a sound or lets waiting input be delivered;
-// input that arrives then is not allowed to cut into the running operation.
-// It is kept in arrival order and handled as soon as the operation has
-// finished, so every action sees a finished state: a turn has at most three
-// rolls, books exactly one category, and no empty slot is ever counted.
+// out while it animates, plays a sound or lets waiting input be delivered.
+// A roll, a sort and an inversion begin by letting waiting input in, before
+// they look at the game: that input is handled there and then, and the
+// operation goes on from the state it leaves. Input that arrives at any other
+// moment would meet a half-done operation (new dice not yet counted, a turn
+// half ended), so it is kept in arrival order and handled as soon as the
+// operation has finished. Every action thus sees a finished state: a turn has
+// at most three rolls, books exactly one category, and no empty slot is ever
+// counted.
 class Game {
 public:
     Game(GameHost& host, FaceSource& faces);
@@ -41,6 +45,7 @@ private:
 
     void accept(Input input);
     void run(Input input);
+    void letWaitingInputIn();
 
     void roll();
     void toggleMark(int slot);
@@ -58,6 +63,8 @@ private:
     FaceSource& m_faces;
     GameState m_state;
     bool m_busy = false;
+    // True only while a roll, sort or inversion lets waiting input in.
+    bool m_inputRunsNow = false;
     std::deque<Input> m_waiting;
 };
 

@@ -83,6 +83,35 @@ TEST_F(WaitingInput, secondCategoryWaitingAtTheTurnChangeBooksNothing)
     EXPECT_EQ(host.calls.back(), "PlayWave(Baah)");
 }
 
+// Input already waiting when a roll begins is handled first: here a mark on
+// the empty table (refused) and then the six dice.
+TEST_F(WaitingInput, inputWaitingAtTheStartOfARollIsHandledBeforeIt)
+{
+    host.clear();
+    deliverAt("ProcessPendingInput", [this] { game.SelectDice(1); });
+    faces.push({ 1, 2, 3, 4, 5, 6 });
+    game.BtnRollClick();
+    EXPECT_EQ(host.calls[0], "ProcessPendingInput");
+    EXPECT_EQ(host.calls[1], "PlayWave(Baah)");
+    EXPECT_EQ(host.calls[2], "PlayWave(Shake_6,wait)");
+    EXPECT_EQ(dice(), "123456");
+}
+
+// A booking waiting when a re-roll begins takes the dice still on the table;
+// the roll then finds a new turn and rolls all six.
+TEST_F(WaitingInput, bookingWaitingAtTheStartOfARollEndsTheTurnFirst)
+{
+    rollWith({ 1, 2, 3, 4, 5, 6 });
+    mark({ 1 });
+    deliverAt("ProcessPendingInput", [this] { game.CategoryClick(18); });
+    faces.push({ 6, 6, 6, 6, 6, 6 });
+    game.BtnRollClick();
+    EXPECT_EQ(game.state().Score[18], 30 + 10);
+    EXPECT_EQ(host.callsStartingWith("PlayWave(Shake"), Calls { "PlayWave(Shake_6,wait)" });
+    EXPECT_EQ(dice(), "666666");
+    EXPECT_EQ(game.state().RollNo, 2);
+}
+
 // Random input at random moments, with the invariants checked whenever the
 // game is at rest. The seed is in the failure message.
 class RandomPlay {
