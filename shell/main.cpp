@@ -1,3 +1,4 @@
+#include "classic_style.h"
 #include "frame_upload.h"
 #include "main_form.h"
 #include "message_boxes.h"
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral("0.2a"));
     // One style and one font everywhere, so the layout does not depend on
     // the desktop's theme or on whatever fonts happen to be installed.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ClassicStyle);
     QApplication::setFont(windowFont());
 
     DesktopMessageBoxes boxes;
@@ -29,6 +30,8 @@ int main(int argc, char* argv[])
     // The window reads the settings and sets up the game as it is made, and
     // writes the settings when it is destroyed on the way out.
     TMainForm MainForm(boxes, *audio);
+    // The message boxes have no parent window; they carry the game's icon too.
+    QApplication::setWindowIcon(MainForm.windowIcon());
     MainForm.show();
     return application.exec();
 }

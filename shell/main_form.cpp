@@ -3,6 +3,7 @@
 #include "button_pictures.h"
 #include "dice_table.h"
 #include "embedded_picture.h"
+#include "flat_button.h"
 #include "keyboard.h"
 #include "message_boxes.h"
 #include "score_sheet.h"
@@ -35,10 +36,8 @@ constexpr auto IconPicture = ":/images/icon.png";
 
 QToolButton* createFlatButton(const char* name, const QRect& geometry, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new FlatButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(geometry);
     return button;
 }
@@ -117,7 +116,6 @@ void TMainForm::createBigButtons(QWidget* client)
 {
     BtnRoll = createFlatButton("BtnRoll", { 290, 104, 100, 103 }, client);
     BtnRoll->setText(QStringLiteral("&Roll (1st)"));
-    BtnRoll->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setRollPicture(*BtnRoll, embeddedPicture(RollPicture));
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
 

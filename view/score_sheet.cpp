@@ -2,9 +2,8 @@
 
 #include "caption_label.h"
 #include "categories.h"
+#include "flat_button.h"
 #include "score_grid.h"
-
-#include <QToolButton>
 
 namespace tumblekast {
 
@@ -75,18 +74,16 @@ ScoreSheet::ScoreSheet(QWidget* parent)
     m_grid->move(GridLeft, GridTop);
 }
 
-// Flat buttons that never take the focus, so that the digit and Space keys
-// keep reaching the window. Their captions carry no "&": none of them has an
+// Flat buttons never take the focus, so the digit and Space keys keep
+// reaching the window. The captions carry no "&": none of them has an
 // access key, whatever letters its caption holds.
 void ScoreSheet::createCategoryButtons()
 {
     for (const CategoryRule& rule : categoryRules()) {
-        auto* button = new QToolButton(this);
+        auto* button = new FlatButton(this);
         button->setObjectName(QLatin1String(buttonName(rule.row)));
         button->setText(QString::fromUtf8(rule.caption.data(), qsizetype(rule.caption.size())));
         button->setToolTip(QString::fromUtf8(rule.hint.data(), qsizetype(rule.hint.size())));
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(0, RowHeight * rule.row, ColumnWidth, RowHeight);
         connect(button, &QToolButton::clicked, this, [this, row = rule.row] { emit categoryClicked(row); });
         m_buttons[rule.row] = button;
