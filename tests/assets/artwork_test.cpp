@@ -252,6 +252,29 @@ private slots:
         QVERIFY(greys.size() >= 16 && greys.size() <= 24);
     }
 
+    // Each button picture keeps to what one 256-entry palette can hold.
+    void buttonPicturesFitAnEightBitPalette_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("roll, enabled") << "roll.png" << QRect(0, 0, 96, 86);
+        QTest::newRow("sort") << "sort.png" << QRect(0, 0, 96, 96);
+        QTest::newRow("invert") << "invert.png" << QRect(0, 0, 96, 96);
+    }
+
+    void buttonPicturesFitAnEightBitPalette()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, area);
+        const QImage image = picture(qPrintable(name));
+        std::set<QRgb> colours;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                colours.insert(image.pixel(x, y));
+        }
+        QVERIFY2(colours.size() <= 256, qPrintable(QString::number(colours.size())));
+    }
+
     void buttonCaptionsAreWhiteOnRows86To93_data()
     {
         QTest::addColumn<QString>("name");

@@ -2,6 +2,7 @@
 
 #include "caption_font.h"
 #include "colours.h"
+#include "palette.h"
 #include "table_die.h"
 
 #include <QPainter>
@@ -16,6 +17,14 @@ namespace {
 constexpr int Size = 96;
 constexpr int CaptionTop = 86;
 constexpr QRgb White = 0xFFFFFFFF;
+// Each picture keeps to the colours of its own 256-entry palette; the felt
+// stays exactly the table's green and the caption pure white.
+constexpr int PaletteColours = 256;
+
+QImage withPaletteColours(const QImage& picture)
+{
+    return reduceColours(picture, PaletteColours, { qRgb(int(TableGreen.x), int(TableGreen.y), int(TableGreen.z)), White });
+}
 
 struct PlacedDie {
     int face;
@@ -76,7 +85,7 @@ QImage makeSortPicture()
     QImage picture = diceOnFelt(dice);
     drawArrow(picture, { 60, 14 }, { 78, 32 });
     CaptionFont::drawCentred(picture, "Sort dice", CaptionTop, White);
-    return picture;
+    return withPaletteColours(picture);
 }
 
 QImage makeInvertPicture()
@@ -92,7 +101,7 @@ QImage makeInvertPicture()
     drawArrow(picture, { 44, 21 }, { 64, 21 });
     drawArrow(picture, { 32, 63 }, { 52, 63 });
     CaptionFont::drawCentred(picture, "Invert selection", CaptionTop, White);
-    return picture;
+    return withPaletteColours(picture);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "roll_picture.h"
 
 #include "cup_scene.h"
+#include "palette.h"
 
 #include <QPainter>
 
@@ -13,6 +14,9 @@ constexpr int Height = 86;
 constexpr QRgb Peach = 0xFFFFAD7F; // 255, 173, 127: the plate behind the button
 // The peach corner is a quarter disc this wide, about two dozen pixels.
 constexpr double CornerRadius = 5.6;
+// The colour picture holds about as many colours as an 8-bit palette would
+// after the see-through one; the grey picture two dozen levels.
+constexpr int Colours = 230;
 constexpr int GreyLevels = 24;
 // Spaced so that one of them is exactly the see-through grey 189, which the
 // peach corner turns into.
@@ -61,7 +65,7 @@ QImage greyPicture(const QImage& colour)
 
 QImage makeRollPicture()
 {
-    const QImage colour = colourPicture();
+    const QImage colour = reduceColours(colourPicture(), Colours, { Peach });
     QImage picture(2 * HalfWidth, Height, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.drawImage(0, 0, colour);
