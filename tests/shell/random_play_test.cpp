@@ -13,7 +13,7 @@ namespace {
 
 // A short session for every build; TUMBLEKAST_RANDOM_EVENTS makes it long and
 // TUMBLEKAST_RANDOM_SEED replays one session.
-constexpr int DefaultEvents = 750;
+constexpr int DefaultEvents = 1000;
 constexpr std::array<unsigned, 4> DefaultSeeds { 1, 2, 3, 4 };
 
 int eventCount()
