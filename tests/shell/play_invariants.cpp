@@ -44,13 +44,6 @@ int bookedCategories(const ScoreRows& score)
         [&score](const CategoryRule& rule) { return score[rule.row] != EmptyRow; }));
 }
 
-ScoreRows PlayInvariants::emptyScores()
-{
-    ScoreRows rows;
-    rows.fill(EmptyRow);
-    return rows;
-}
-
 void PlayInvariants::observeDraw(const GameState& state)
 {
     observeBookings(state);
@@ -204,7 +197,7 @@ void PlayInvariants::checkWindow(const TMainForm& form, const GameState& state)
 
 // The table shows the frame, the green felt and each die in its slot, marked
 // or plain, and nothing left over from the animations.
-void PlayInvariants::checkTableImage(const QImage& table, const GameState& state)
+QImage PlayInvariants::expectedTable(const GameState& state) const
 {
     using namespace TableLayout;
     QImage expected(Width, Height, QImage::Format_RGB32);
@@ -217,17 +210,23 @@ void PlayInvariants::checkTableImage(const QImage& table, const GameState& state
         if (face != 0)
             m_diceImages.Draw(painter, slotLeft(slot), SlotTop, state.RollMark[slot] ? face + 23 : face - 1);
     }
-    painter.end();
-    if (table.convertToFormat(QImage::Format_RGB32) == expected)
+    return expected;
+}
+
+void PlayInvariants::checkTableImage(const QImage& shown, const GameState& state)
+{
+    const QImage table = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage expected = expectedTable(state);
+    if (table == expected)
         return;
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if (table.pixel(x, y) != expected.pixel(x, y)) {
-                fail(QStringLiteral("the table shows %1 at (%2, %3) where the dice %4 need %5")
-                         .arg(table.pixel(x, y), 8, 16, QLatin1Char('0')).arg(x).arg(y).arg(numbersText(state.Dice))
-                         .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0')));
-                return;
-            }
+    for (int y = 0; y < table.height(); ++y) {
+        for (int x = 0; x < table.width(); ++x) {
+            if (table.pixel(x, y) == expected.pixel(x, y))
+                continue;
+            fail(QStringLiteral("the table shows %1 at (%2, %3) where the dice %4 need %5")
+                     .arg(table.pixel(x, y), 8, 16, QLatin1Char('0')).arg(x).arg(y).arg(numbersText(state.Dice))
+                     .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0')));
+            return;
         }
     }
 }

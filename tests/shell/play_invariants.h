@@ -39,18 +39,17 @@ private:
     void checkDice(const GameState& state);
     void checkTotals(const ScoreRows& score);
     void checkWindow(const TMainForm& form, const GameState& state);
-    void checkTableImage(const QImage& table, const GameState& state);
+    QImage expectedTable(const GameState& state) const;
+    void checkTableImage(const QImage& shown, const GameState& state);
     void fail(const QString& violation);
 
     DiceImages m_diceImages;
-    ScoreRows m_scores = emptyScores();
+    ScoreRows m_scores = GameState {}.Score;
     bool m_firstTurn = true;
     int m_bookingsThisTurn = 0;
     int m_rollsThisTurn = 0;
     int m_drawsLeftInRoll = 0;
     QStringList m_violations;
-
-    static ScoreRows emptyScores();
 };
 
 bool allCategoriesBooked(const ScoreRows& score);
