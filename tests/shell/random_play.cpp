@@ -166,7 +166,7 @@ bool RandomPlay::event(QEvent* event)
     --m_waiting;
     const bool nested = m_depth > 0;
     if (nested)
-        ++m_letInDuringOperations;
+        ++m_letInWhileBusy;
     perform(static_cast<QueuedInput*>(event)->input, nested ? "queued, let in while another input was handled: " : "queued: ");
     if (!nested)
         checkNow();
@@ -175,12 +175,17 @@ bool RandomPlay::event(QEvent* event)
 
 void RandomPlay::perform(const PlayerInput& input, const char* how)
 {
-    m_recentInputs.push_back(QStringLiteral("%1: %2%3").arg(m_steps).arg(QLatin1String(how), describe(input)));
-    if (m_recentInputs.size() > RecentInputsKept)
-        m_recentInputs.pop_front();
+    remember(QLatin1String(how) + describe(input));
     ++m_depth;
     sendInput(*m_form, input);
     --m_depth;
+}
+
+void RandomPlay::remember(const QString& input)
+{
+    m_recentInputs.push_back(QStringLiteral("%1: %2").arg(m_steps).arg(input));
+    if (m_recentInputs.size() > RecentInputsKept)
+        m_recentInputs.pop_front();
 }
 
 void RandomPlay::deliverWaitingInput()
@@ -203,6 +208,7 @@ bool RandomPlay::finishAnimatedClicks()
     for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(button)) {
         if (timer.interval != AnimatedClickMilliseconds)
             continue;
+        remember(QStringLiteral("the delayed click of Alt+R on the roll button"));
         QTimerEvent elapsed(timer.timerId);
         ++m_depth;
         QCoreApplication::sendEvent(button, &elapsed);
@@ -248,7 +254,7 @@ QString RandomPlay::summary() const
         .arg(m_steps)
         .arg(m_animatedSteps)
         .arg(m_queued)
-        .arg(m_letInDuringOperations)
+        .arg(m_letInWhileBusy)
         .arg(m_gamesFinished)
         .arg(m_bookingsInEndedGames + bookedCategories(m_form->game().state().Score))
         .arg(m_boxes.confirmations);

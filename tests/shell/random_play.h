@@ -88,6 +88,7 @@ private:
     void endGame();
     void queueInputWhileBlocked(double probability);
     void perform(const PlayerInput& input, const char* how);
+    void remember(const QString& input);
     void deliverWaitingInput();
     bool finishAnimatedClicks();
     void checkNow();
@@ -109,7 +110,7 @@ private:
     int m_steps = 0;
     int m_animatedSteps = 0;
     int m_queued = 0;
-    int m_letInDuringOperations = 0;
+    int m_letInWhileBusy = 0;
     int m_gamesFinished = 0;
     int m_bookingsInEndedGames = 0;
 };
