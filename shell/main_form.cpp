@@ -117,6 +117,7 @@ void TMainForm::createBigButtons(QWidget* client)
     BtnRoll->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     if (const QImage picture { QString::fromLatin1(RollPicture) }; !picture.isNull())
         setRollPicture(*BtnRoll, picture);
+    clickAtOnceOnAltAccessKey(*BtnRoll);
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
 
     BtnSort = createFlatButton("BtnSort", { 178, 104, 100, 100 }, client);
