@@ -3,11 +3,9 @@
 #include "dice_table.h"
 #include "main_form.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCoreApplication>
 #include <QTest>
-#include <QToolButton>
 
 #include <chrono>
 #include <thread>
@@ -26,8 +24,6 @@ constexpr int MostQueuedPerStep = 6;
 constexpr int ShakeMicroseconds = 300;
 constexpr int MostStepsAfterGameOver = 40;
 constexpr int RecentInputsKept = 12;
-// An Alt+R holds the roll button down this long before it clicks.
-constexpr int AnimatedClickMilliseconds = 100;
 
 const QEvent::Type QueuedInputType = QEvent::Type(QEvent::registerEventType());
 
@@ -190,32 +186,10 @@ void RandomPlay::remember(const QString& input)
 
 void RandomPlay::deliverWaitingInput()
 {
-    bool clicked = finishAnimatedClicks();
-    while (m_waiting > 0 || clicked) {
+    while (m_waiting > 0) {
         QCoreApplication::sendPostedEvents(this, QueuedInputType);
-        clicked = finishAnimatedClicks();
         checkNow();
     }
-}
-
-// Alt+R presses the roll button and clicks it a tenth of a second later, by
-// a timer. Rather than wait, the test lets that time pass at once, so that a
-// seed replays the same session however fast the machine is.
-bool RandomPlay::finishAnimatedClicks()
-{
-    bool clicked = false;
-    QToolButton* button = m_form->BtnRoll;
-    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(button)) {
-        if (timer.interval != AnimatedClickMilliseconds)
-            continue;
-        remember(QStringLiteral("the delayed click of Alt+R on the roll button"));
-        QTimerEvent elapsed(timer.timerId);
-        ++m_depth;
-        QCoreApplication::sendEvent(button, &elapsed);
-        --m_depth;
-        clicked = true;
-    }
-    return clicked;
 }
 
 void RandomPlay::checkNow()

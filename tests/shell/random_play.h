@@ -90,7 +90,6 @@ private:
     void perform(const PlayerInput& input, const char* how);
     void remember(const QString& input);
     void deliverWaitingInput();
-    bool finishAnimatedClicks();
     void checkNow();
     QString describeState() const;
 
