@@ -62,7 +62,7 @@ private:
 };
 
 // A long session of random input against real game windows, one window a
-// game. Each step sends one input through the window system. While an
+// game. Each step sends one input as the window would receive it. While an
 // animation or a waited sound holds the window, more input may be queued as
 // posted events; the game lets them in when it handles waiting input, or
 // they arrive after the step. Whenever control is back here the invariants
