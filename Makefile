@@ -7,7 +7,12 @@ FUZZ_SECONDS := 60
 FUZZ_TMPDIR := $(if $(wildcard /dev/shm),TMPDIR=/dev/shm)
 JOBS := $(shell nproc)
 
-.PHONY: run test bench deps build sanitized fuzz
+# The long randomized session against the game window: a fresh seed each time
+# unless one is given (make soak SOAK_SEED=1234 replays that session).
+SOAK_EVENTS := 100000
+SOAK_SEED := $(shell date +%s)
+
+.PHONY: run test bench soak deps build sanitized fuzz
 
 run: build
 	./$(BUILD)/tumblekast
@@ -20,6 +25,10 @@ test: build sanitized fuzz
 bench: build
 	xvfb-run -a $(BUILD)/bench/dice_table_bench
 	xvfb-run -a $(BUILD)/bench/window_bench $(BUILD)/tumblekast
+
+soak: build
+	QT_QPA_PLATFORM=offscreen TUMBLEKAST_RANDOM_SEED=$(SOAK_SEED) TUMBLEKAST_RANDOM_EVENTS=$(SOAK_EVENTS) \
+		$(BUILD)/tests/shell/random_play_test/random_play_test
 
 deps:
 	scripts/install-deps.sh

@@ -3,8 +3,27 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QShortcutEvent>
 
 namespace tumblekast {
+
+namespace {
+
+class ImmediateAccessKey final : public QObject {
+public:
+    using QObject::QObject;
+
+    // An ambiguous key is left to the toolkit, which then clicks nothing.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+}
 
 std::optional<QChar> typedCharacter(const QKeyEvent& event)
 {
@@ -25,6 +44,11 @@ bool pressAccessKey(QAbstractButton& button, QChar key)
         return false;
     button.click();
     return true;
+}
+
+void clickAtOnceOnAltAccessKey(QAbstractButton& button)
+{
+    button.installEventFilter(new ImmediateAccessKey(&button));
 }
 
 }

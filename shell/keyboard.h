@@ -18,4 +18,10 @@ std::optional<QChar> typedCharacter(const QKeyEvent& event);
 // clicked. The toolkit itself only answers the key together with Alt.
 bool pressAccessKey(QAbstractButton& button, QChar key);
 
+// Makes the button click at once when its key is pressed together with Alt.
+// The toolkit would hold the button down for a tenth of a second and click
+// only then, even if the button had been disabled meanwhile; keys typed in
+// that moment would be handled before the click.
+void clickAtOnceOnAltAccessKey(QAbstractButton& button);
+
 }

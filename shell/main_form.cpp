@@ -117,6 +117,7 @@ void TMainForm::createBigButtons(QWidget* client)
     BtnRoll = createFlatButton("BtnRoll", { 290, 104, 100, 103 }, client);
     BtnRoll->setText(QStringLiteral("&Roll (1st)"));
     setRollPicture(*BtnRoll, embeddedPicture(RollPicture));
+    clickAtOnceOnAltAccessKey(*BtnRoll);
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
 
     BtnSort = createFlatButton("BtnSort", { 178, 104, 100, 100 }, client);

@@ -26,6 +26,8 @@ private slots:
     void spaceRollsEvenWhileTheRollButtonIsDisabled();
     void rollKeyClicksOnlyAnEnabledRollButton_data();
     void rollKeyClicksOnlyAnEnabledRollButton();
+    void rollKeyActsBeforeTheKeysTypedAfterIt_data();
+    void rollKeyActsBeforeTheKeysTypedAfterIt();
     void digitKeysToggleMarks();
     void functionKeysAnswerNotYetImplemented_data();
     void functionKeysAnswerNotYetImplemented();
@@ -132,9 +134,8 @@ void MainFormTest::rollKeyClicksOnlyAnEnabledRollButton()
     m_form = showForm();
     m_fixture.faces = { 1, 2, 3, 4, 5, 6 };
 
-    // The toolkit animates a click by Alt+R for a moment before it happens.
     press(Qt::Key_R, modifiers);
-    QTRY_COMPARE(m_form->game().state().RollNo, 2);
+    QCOMPARE(m_form->game().state().RollNo, 2);
     QCOMPARE(m_form->BtnRoll->text(), QStringLiteral("&Roll (2nd)"));
 
     // Two more rolls by Space; the roll button is then disabled.
@@ -150,6 +151,31 @@ void MainFormTest::rollKeyClicksOnlyAnEnabledRollButton()
 
     QCOMPARE(m_form->game().state().RollNo, 4);
     QVERIFY(m_fixture.boxes.shown.isEmpty());
+}
+
+void MainFormTest::rollKeyActsBeforeTheKeysTypedAfterIt_data()
+{
+    rollKeyClicksOnlyAnEnabledRollButton_data();
+}
+
+// The digit typed right after the roll key marks a die of the new roll; it
+// must not mark one of the old dice, which would then be rolled as well.
+void MainFormTest::rollKeyActsBeforeTheKeysTypedAfterIt()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    m_form = showForm();
+    m_fixture.faces = { 1, 2, 3, 4, 5, 6, 6, 6 };
+    press(Qt::Key_Space);
+    press(Qt::Key_2);
+
+    press(Qt::Key_R, modifiers);
+    press(Qt::Key_1);
+
+    const GameState& state = m_form->game().state();
+    QCOMPARE(state.RollNo, 3);
+    QCOMPARE(QList<int>(state.Dice.begin() + 1, state.Dice.end()), (QList<int> { 1, 3, 4, 5, 6, 6 }));
+    QCOMPARE(QList<bool>(state.RollMark.begin() + 1, state.RollMark.end()),
+        (QList<bool> { true, false, false, false, false, false }));
 }
 
 void MainFormTest::digitKeysToggleMarks()

@@ -1,0 +1,225 @@
+#include "random_input.h"
+
+#include "categories.h"
+#include "dice_table.h"
+#include "main_form.h"
+#include "score_sheet.h"
+#include "table_layout.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+
+#include <array>
+#include <numeric>
+#include <vector>
+
+namespace tumblekast::test {
+
+int uniform(Random& random, int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+bool chance(Random& random, double probability)
+{
+    return std::bernoulli_distribution(probability)(random);
+}
+
+namespace {
+
+using namespace TableLayout;
+
+PlayerInput pressDie(Random& random, const TMainForm&)
+{
+    const QRect slot = slotRect(uniform(random, 1, SlotCount));
+    return TablePress { { uniform(random, slot.left(), slot.right()), uniform(random, slot.top(), slot.bottom()) } };
+}
+
+// The gaps between the slots, the margins round them and the frame.
+PlayerInput pressBesideDice(Random& random, const TMainForm&)
+{
+    QPoint at;
+    do
+        at = { uniform(random, 0, RightEdge), uniform(random, 0, BottomEdge) };
+    while (slotAt(at));
+    return TablePress { at };
+}
+
+PlayerInput pressWithRightButton(Random& random, const TMainForm&)
+{
+    return TablePress { { uniform(random, 0, RightEdge), uniform(random, 0, BottomEdge) }, Qt::RightButton };
+}
+
+PlayerInput clickCategory(Random& random, const TMainForm& form)
+{
+    std::vector<int> rows;
+    const bool onlyOpen = chance(random, 0.5);
+    for (const CategoryRule& rule : categoryRules()) {
+        if (!onlyOpen || form.scoreSheet().categoryButton(rule.row)->isEnabled())
+            rows.push_back(rule.row);
+    }
+    if (rows.empty())
+        return CategoryClick { categoryRules()[0].row };
+    return CategoryClick { rows[std::size_t(uniform(random, 0, int(rows.size()) - 1))] };
+}
+
+PlayerInput clickRoll(Random&, const TMainForm&) { return ButtonClick { BigButton::Roll }; }
+PlayerInput clickSort(Random&, const TMainForm&) { return ButtonClick { BigButton::Sort }; }
+PlayerInput clickInvert(Random&, const TMainForm&) { return ButtonClick { BigButton::Invert }; }
+PlayerInput pressSpace(Random&, const TMainForm&) { return KeyPress { Qt::Key_Space, {} }; }
+
+// "0" to "9", now and then from the numeric keypad.
+PlayerInput pressDigit(Random& random, const TMainForm&)
+{
+    const auto key = Qt::Key(Qt::Key_0 + uniform(random, 0, 9));
+    return KeyPress { key, chance(random, 0.25) ? Qt::KeypadModifier : Qt::NoModifier };
+}
+
+PlayerInput pressR(Random& random, const TMainForm&)
+{
+    return KeyPress { Qt::Key_R, chance(random, 0.5) ? Qt::ShiftModifier : Qt::NoModifier };
+}
+
+PlayerInput pressAltR(Random&, const TMainForm&) { return KeyPress { Qt::Key_R, Qt::AltModifier }; }
+
+PlayerInput pressFunctionKey(Random& random, const TMainForm&)
+{
+    return KeyPress { Qt::Key(Qt::Key_F1 + uniform(random, 0, 2)), {} };
+}
+
+PlayerInput toggleOption(Random& random, const TMainForm&)
+{
+    return OptionToggle { Option(uniform(random, 0, 2)) };
+}
+
+struct Choice {
+    int weight;
+    PlayerInput (*make)(Random&, const TMainForm&);
+};
+
+// Roughly how often a restless player does each thing.
+constexpr std::array<Choice, 13> Choices { {
+    { 20, pressDie },
+    { 4, pressBesideDice },
+    { 3, pressWithRightButton },
+    { 14, clickCategory },
+    { 8, clickRoll },
+    { 4, clickSort },
+    { 4, clickInvert },
+    { 10, pressSpace },
+    { 12, pressDigit },
+    { 4, pressR },
+    { 1, pressAltR },
+    { 1, pressFunctionKey },
+    { 3, toggleOption },
+} };
+
+QAction* optionItem(const TMainForm& form, Option option)
+{
+    switch (option) {
+    case Option::AutoSort:
+        return form.MainMenuOptionsSortDiceAutomatically;
+    case Option::AnimateDice:
+        return form.MainMenuOptionsAnimateDice;
+    case Option::SoundEffects:
+        return form.MainMenuOptionsSoundEffects;
+    }
+    return nullptr;
+}
+
+QToolButton* bigButton(const TMainForm& form, BigButton button)
+{
+    switch (button) {
+    case BigButton::Roll:
+        return form.BtnRoll;
+    case BigButton::Sort:
+        return form.BtnSort;
+    case BigButton::Invert:
+        return form.BtnInvert;
+    }
+    return nullptr;
+}
+
+void clickAt(TMainForm& form, const QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(form.windowHandle(), button, {}, widget.mapTo(&form, at));
+}
+
+struct Sender {
+    TMainForm& form;
+
+    void operator()(const TablePress& press) const { clickAt(form, *form.ImgTable, press.at, press.button); }
+    void operator()(const ButtonClick& click) const
+    {
+        const QToolButton* button = bigButton(form, click.button);
+        clickAt(form, *button, button->rect().center());
+    }
+    // The sheet scrolls, as the player would scroll it, until the button shows.
+    void operator()(const CategoryClick& click) const
+    {
+        QToolButton* button = form.scoreSheet().categoryButton(click.row);
+        form.SboxScores->ensureWidgetVisible(button);
+        clickAt(form, *button, button->rect().center());
+    }
+    void operator()(const KeyPress& press) const { QTest::keyClick(form.windowHandle(), press.key, press.modifiers); }
+    void operator()(const OptionToggle& toggle) const { optionItem(form, toggle.option)->trigger(); }
+};
+
+struct Describer {
+    QString operator()(const TablePress& press) const
+    {
+        return QStringLiteral("%1 press on the table at (%2, %3)")
+            .arg(press.button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"))
+            .arg(press.at.x())
+            .arg(press.at.y());
+    }
+    QString operator()(const ButtonClick& click) const
+    {
+        constexpr std::array names { "BtnRoll", "BtnSort", "BtnInvert" };
+        return QStringLiteral("click on %1").arg(QLatin1String(names[std::size_t(click.button)]));
+    }
+    QString operator()(const CategoryClick& click) const
+    {
+        const std::string_view caption = ruleForRow(click.row)->caption;
+        return QStringLiteral("click on category \"%1\"").arg(QLatin1String(caption.data(), qsizetype(caption.size())));
+    }
+    QString operator()(const KeyPress& press) const
+    {
+        return QStringLiteral("key %1").arg(QKeySequence(press.key | press.modifiers).toString());
+    }
+    QString operator()(const OptionToggle& toggle) const
+    {
+        constexpr std::array names { "Sort dice automatically", "Animate dice", "Sound effects" };
+        return QStringLiteral("toggle \"%1\"").arg(QLatin1String(names[std::size_t(toggle.option)]));
+    }
+};
+
+}
+
+PlayerInput randomInput(Random& random, const TMainForm& form)
+{
+    static const int totalWeight = std::accumulate(Choices.begin(), Choices.end(), 0,
+        [](int sum, const Choice& choice) { return sum + choice.weight; });
+    int pick = uniform(random, 1, totalWeight);
+    for (const Choice& choice : Choices) {
+        pick -= choice.weight;
+        if (pick <= 0)
+            return choice.make(random, form);
+    }
+    return Choices.back().make(random, form);
+}
+
+void sendInput(TMainForm& form, const PlayerInput& input)
+{
+    std::visit(Sender { form }, input);
+}
+
+QString describe(const PlayerInput& input)
+{
+    return std::visit(Describer {}, input);
+}
+
+}

@@ -1,0 +1,237 @@
+#include "random_play.h"
+
+#include "dice_table.h"
+#include "main_form.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+
+#include <chrono>
+#include <thread>
+
+namespace tumblekast::test {
+
+namespace {
+
+constexpr auto EndOfGameText = "Wheeeeeeeeeeeeeeeeeeeee";
+// How likely the player queues an input during one frame's pause, and during
+// the shake that the game waits out.
+constexpr double InputChancePerFrame = 0.02;
+constexpr double InputChancePerShake = 0.5;
+// The most inputs queued from one step, so that every step comes to an end.
+constexpr int MostQueuedPerStep = 6;
+constexpr int ShakeMicroseconds = 300;
+constexpr int MostStepsAfterGameOver = 40;
+constexpr int RecentInputsKept = 12;
+
+const QEvent::Type QueuedInputType = QEvent::Type(QEvent::registerEventType());
+
+class QueuedInput final : public QEvent {
+public:
+    explicit QueuedInput(PlayerInput input)
+        : QEvent(QueuedInputType)
+        , input(input)
+    {
+    }
+
+    const PlayerInput input;
+};
+
+}
+
+RandomBoxes::RandomBoxes(Random& random)
+    : m_random(random)
+{
+}
+
+void RandomBoxes::information(const QString& text)
+{
+    if (text == QLatin1String(EndOfGameText))
+        ++endOfGameBoxes;
+}
+
+bool RandomBoxes::confirm(const QString&)
+{
+    ++confirmations;
+    enum Answer { Yes, No, CloseBox };
+    return uniform(m_random, Yes, CloseBox) == Yes;
+}
+
+void RandomBoxes::error(const QString& caption, const QString& text)
+{
+    errors << caption + QStringLiteral(": ") + text;
+}
+
+BlockingSilence::BlockingSilence(std::function<void()> whilePlaying)
+    : m_whilePlaying(std::move(whilePlaying))
+{
+}
+
+WatchedFaces::WatchedFaces(Random& random, std::function<void()> beforeDraw)
+    : m_random(random)
+    , m_beforeDraw(std::move(beforeDraw))
+{
+}
+
+int WatchedFaces::NextFace()
+{
+    m_beforeDraw();
+    return uniform(m_random, 1, 6);
+}
+
+RandomPlay::RandomPlay(unsigned seed, bool animated)
+    : m_random(seed)
+    , m_audio([this] {
+        std::this_thread::sleep_for(std::chrono::microseconds(uniform(m_random, 0, ShakeMicroseconds)));
+        queueInputWhileBlocked(InputChancePerShake);
+    })
+{
+    startGame();
+    if (m_form->MainMenuOptionsAnimateDice->isChecked() != animated)
+        m_form->MainMenuOptionsAnimateDice->trigger();
+}
+
+RandomPlay::~RandomPlay()
+{
+    endGame();
+}
+
+void RandomPlay::startGame()
+{
+    m_boxes.endOfGameBoxes = 0;
+    m_invariants = std::make_unique<PlayInvariants>();
+    auto faces = [this] {
+        return std::make_unique<WatchedFaces>(m_random, [this] { m_invariants->observeDraw(m_form->game().state()); });
+    };
+    m_form = std::make_unique<TMainForm>(m_boxes, m_audio, faces);
+    m_form->ImgTable->setSleep([this](int) { queueInputWhileBlocked(InputChancePerFrame); });
+    m_form->show();
+    m_form->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_form.get()))
+        qWarning("the game window did not become active");
+    m_stepsLeftAfterGameOver = -1;
+}
+
+void RandomPlay::endGame()
+{
+    QCoreApplication::removePostedEvents(this, QueuedInputType);
+    m_waiting = 0;
+    m_bookingsInEndedGames += bookedCategories(m_form->game().state().Score);
+    m_form.reset();
+}
+
+void RandomPlay::step()
+{
+    ++m_steps;
+    if (m_form->MainMenuOptionsAnimateDice->isChecked())
+        ++m_animatedSteps;
+    m_queuedThisStep = 0;
+    perform(randomInput(m_random, *m_form), "");
+    checkNow();
+    deliverWaitingInput();
+    if (!m_violations.isEmpty() || !allCategoriesBooked(m_form->game().state().Score))
+        return;
+    // Once everything is booked the player may still roll and mark a while;
+    // then the program is started afresh, as the game offers no new game.
+    if (m_stepsLeftAfterGameOver < 0)
+        m_stepsLeftAfterGameOver = uniform(m_random, 0, MostStepsAfterGameOver);
+    else if (m_stepsLeftAfterGameOver-- == 0) {
+        ++m_gamesFinished;
+        endGame();
+        startGame();
+    }
+}
+
+void RandomPlay::queueInputWhileBlocked(double probability)
+{
+    if (m_queuedThisStep >= MostQueuedPerStep || !chance(m_random, probability))
+        return;
+    ++m_queuedThisStep;
+    ++m_queued;
+    ++m_waiting;
+    QCoreApplication::postEvent(this, new QueuedInput(randomInput(m_random, *m_form)));
+}
+
+// Queued input handled while something else runs is checked with that step;
+// input that arrives when nothing runs is a step of its own.
+bool RandomPlay::event(QEvent* event)
+{
+    if (event->type() != QueuedInputType)
+        return QObject::event(event);
+    --m_waiting;
+    const bool nested = m_depth > 0;
+    if (nested)
+        ++m_letInWhileBusy;
+    perform(static_cast<QueuedInput*>(event)->input, nested ? "queued, let in while another input was handled: " : "queued: ");
+    if (!nested)
+        checkNow();
+    return true;
+}
+
+void RandomPlay::perform(const PlayerInput& input, const char* how)
+{
+    remember(QLatin1String(how) + describe(input));
+    ++m_depth;
+    sendInput(*m_form, input);
+    --m_depth;
+}
+
+void RandomPlay::remember(const QString& input)
+{
+    m_recentInputs.push_back(QStringLiteral("%1: %2").arg(m_steps).arg(input));
+    if (m_recentInputs.size() > RecentInputsKept)
+        m_recentInputs.pop_front();
+}
+
+void RandomPlay::deliverWaitingInput()
+{
+    while (m_waiting > 0) {
+        QCoreApplication::sendPostedEvents(this, QueuedInputType);
+        checkNow();
+    }
+}
+
+void RandomPlay::checkNow()
+{
+    m_invariants->check(*m_form, m_boxes.endOfGameBoxes);
+    QStringList found = m_invariants->takeViolations();
+    for (const QString& error : std::exchange(m_boxes.errors, {}))
+        found << QStringLiteral("error box: ") + error;
+    m_violations << found;
+}
+
+QString RandomPlay::describeState() const
+{
+    const GameState& state = m_form->game().state();
+    return QStringLiteral("RollNo %1, Dice %2, RollMark %3, FaceCount %4\nScore %5\nauto-sort %6, animation %7, sound %8")
+        .arg(state.RollNo)
+        .arg(numbersText(state.Dice), numbersText(state.RollMark), numbersText(state.FaceCount), numbersText(state.Score))
+        .arg(m_form->MainMenuOptionsSortDiceAutomatically->isChecked())
+        .arg(m_form->MainMenuOptionsAnimateDice->isChecked())
+        .arg(m_form->MainMenuOptionsSoundEffects->isChecked());
+}
+
+QString RandomPlay::report() const
+{
+    QStringList lines { QStringLiteral("At step %1:").arg(m_steps) };
+    lines << m_violations << QStringLiteral("The last inputs:");
+    lines << QStringList(m_recentInputs.begin(), m_recentInputs.end());
+    lines << describeState();
+    return lines.join(u'\n');
+}
+
+QString RandomPlay::summary() const
+{
+    return QStringLiteral("%1 steps (%2 with animated dice), %3 inputs queued while the window was busy "
+                          "(%4 let in while another input was handled), %5 games finished, %6 bookings, %7 confirmation boxes")
+        .arg(m_steps)
+        .arg(m_animatedSteps)
+        .arg(m_queued)
+        .arg(m_letInWhileBusy)
+        .arg(m_gamesFinished)
+        .arg(m_bookingsInEndedGames + bookedCategories(m_form->game().state().Score))
+        .arg(m_boxes.confirmations);
+}
+
+}
