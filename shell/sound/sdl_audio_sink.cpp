@@ -1,6 +1,7 @@
 #include "sdl_audio_sink.h"
 
 #include "deferred_audio.h"
+#include "sdl_audio_api.h"
 
 #include <SDL.h>
 
@@ -66,12 +67,15 @@ private:
 }
 
 SdlAudioSink::SdlAudioSink()
+    : m_sdl(SdlAudioApi::load())
 {
+    if (!m_sdl)
+        return;
     // Ctrl+C and the window's close box belong to Qt, not to SDL.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tumblekast");
+    m_sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    m_sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tumblekast");
     const StandardErrorMuted muted;
-    m_audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    m_audioStarted = m_sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (m_audioStarted)
         open();
 }
@@ -79,9 +83,9 @@ SdlAudioSink::SdlAudioSink()
 SdlAudioSink::~SdlAudioSink()
 {
     if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
+        m_sdl->CloseAudioDevice(m_device);
     if (m_audioStarted)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioSink::open()
@@ -92,20 +96,20 @@ void SdlAudioSink::open()
     wanted.channels = 1;
     wanted.samples = BufferSamples;
     SDL_AudioSpec obtained {};
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    m_device = m_sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (m_device == 0)
         return;
     m_bufferTime = playingTime(obtained.samples, obtained.freq);
     // Unpaused for good: with nothing queued SDL plays silence.
-    SDL_PauseAudioDevice(m_device, 0);
+    m_sdl->PauseAudioDevice(m_device, 0);
 }
 
 void SdlAudioSink::play(std::span<const std::uint8_t> samples)
 {
     if (m_device == 0)
         return;
-    SDL_ClearQueuedAudio(m_device);
-    if (SDL_QueueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size())) != 0)
+    m_sdl->ClearQueuedAudio(m_device);
+    if (m_sdl->QueueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size())) != 0)
         return;
     m_expectedEnd = Clock::now() + playingTime(samples.size(), SampleRate) + m_bufferTime;
 }
@@ -115,7 +119,7 @@ void SdlAudioSink::waitUntilFinished()
     if (m_device == 0)
         return;
     const Clock::time_point giveUpAt = m_expectedEnd + StallAllowance;
-    while (SDL_GetQueuedAudioSize(m_device) > 0 && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING
+    while (m_sdl->GetQueuedAudioSize(m_device) > 0 && m_sdl->GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING
         && Clock::now() < giveUpAt)
         std::this_thread::sleep_for(PollInterval);
     // SDL takes samples from the queue a buffer at a time, so the last buffer

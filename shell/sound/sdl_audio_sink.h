@@ -7,6 +7,8 @@
 
 namespace tumblekast {
 
+struct SdlAudioApi;
+
 // Plays through SDL's audio, which runs on a thread of its own, so a sound
 // goes on while the GUI thread sleeps through an animation. The device is
 // opened once, by the constructor, for the sound effects' own format; SDL
@@ -18,8 +20,8 @@ public:
     SdlAudioSink(const SdlAudioSink&) = delete;
     SdlAudioSink& operator=(const SdlAudioSink&) = delete;
 
-    // False when there is no audio output or it could not be opened; the
-    // sink is silent then.
+    // False when there is no audio output, it could not be opened or SDL is
+    // not installed; the sink is silent then.
     bool isOpen() const { return m_device != 0; }
 
     void play(std::span<const std::uint8_t> samples) override;
@@ -30,6 +32,7 @@ private:
 
     void open();
 
+    const SdlAudioApi* m_sdl = nullptr;
     bool m_audioStarted = false;
     std::uint32_t m_device = 0;
     // How long the device takes to play one buffer that SDL hands it.
