@@ -17,13 +17,29 @@ QString readText(const QString& fileName)
     return QString::fromLatin1(file.readAll());
 }
 
+// Blanks as the INI format knows them: ASCII white space only. A byte such as
+// 0xA0, which Latin-1 calls a space, belongs to the name or value it stands in.
+bool isBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+QStringView trimmedBlanks(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
 std::optional<QStringView> sectionName(QStringView line)
 {
-    line = line.trimmed();
+    line = trimmedBlanks(line);
     if (!line.startsWith(u'['))
         return std::nullopt;
     const qsizetype close = line.indexOf(u']');
-    return line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+    return trimmedBlanks(line.mid(1, close < 0 ? -1 : close - 1));
 }
 
 bool sameName(QStringView a, QStringView b)
@@ -58,7 +74,7 @@ QString IniFile::value(QStringView section, QStringView key) const
     const std::optional<KeyLine> line = findKey(section, key);
     if (!line)
         return {};
-    return m_lines[line->index].mid(line->valueStart).trimmed();
+    return trimmedBlanks(QStringView(m_lines[line->index]).mid(line->valueStart)).toString();
 }
 
 void IniFile::setValue(QStringView section, QStringView key, QStringView value)
@@ -127,11 +143,11 @@ std::optional<IniFile::KeyLine> IniFile::findKey(QStringView section, QStringVie
     for (qsizetype i = *header + 1; i < end; ++i) {
         const QString& line = m_lines[i];
         const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0 || !sameName(QStringView(line).left(equals).trimmed(), key))
+        if (equals <= 0 || !sameName(trimmedBlanks(QStringView(line).left(equals)), key))
             continue;
         // The blanks between "=" and the value belong to the line's layout.
         qsizetype valueStart = equals + 1;
-        while (valueStart < bodyLength(line) && line[valueStart].isSpace())
+        while (valueStart < bodyLength(line) && isBlank(line[valueStart]))
             ++valueStart;
         return KeyLine { i, valueStart };
     }
@@ -143,7 +159,7 @@ std::optional<IniFile::KeyLine> IniFile::findKey(QStringView section, QStringVie
 qsizetype IniFile::insertionPoint(qsizetype header) const
 {
     qsizetype point = sectionEnd(header);
-    while (point > header + 1 && m_lines[point - 1].trimmed().isEmpty())
+    while (point > header + 1 && trimmedBlanks(m_lines[point - 1]).isEmpty())
         --point;
     return point;
 }

@@ -124,6 +124,7 @@ void SettingsTest::missingFileSectionsAndKeysGiveDefaults_data()
     QTest::newRow("empty file") << QByteArray() << true;
     QTest::newRow("other sections only") << QByteArray("[Other]\nLeft=5\nAutoSort=1\n") << true;
     QTest::newRow("keys outside any section") << QByteArray("Left=5\nTop=6\n[Form]\n") << true;
+    QTest::newRow("a Latin-1 no-break space in the key") << QByteArray("[Form]\nLeft\xa0=5\n") << true;
     QTest::newRow("keys in the other section") << QByteArray("[Options]\nLeft=5\n[Form]\nAutoSort=1\n") << true;
 }
 
