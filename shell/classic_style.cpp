@@ -1,6 +1,7 @@
 #include "classic_style.h"
 
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace tumblekast {
 
@@ -14,6 +15,19 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
     if (metric == PM_ScrollBarExtent)
         return 16;
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+    const QWidget* widget) const
+{
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item && item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
+        QStyleOptionMenuItem unchecked(*item);
+        unchecked.checkType = QStyleOptionMenuItem::NotCheckable;
+        QProxyStyle::drawControl(element, &unchecked, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

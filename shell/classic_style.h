@@ -5,8 +5,9 @@
 namespace tumblekast {
 
 // Qt's Fusion look with the few measures the game's layout was made for: a
-// 16-pixel scroll bar beside the score sheet, and dialog buttons that show
-// their captions only.
+// 16-pixel scroll bar beside the score sheet, dialog buttons that show their
+// captions only, and option items that show a check mark when on and
+// nothing when off.
 class ClassicStyle final : public QProxyStyle {
     Q_OBJECT
 
@@ -14,6 +15,8 @@ public:
     ClassicStyle();
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
         QStyleHintReturn* returnData) const override;
 };
