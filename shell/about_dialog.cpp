@@ -124,12 +124,17 @@ void TAboutForm::createCredits()
 }
 
 // Each opening shows the dialog in the middle of the screen, wherever the
-// main window stands.
+// main window stands. A window is placed by its frame, which the window
+// manager draws only once the dialog is shown; the main window's frame, drawn
+// by the same window manager, stands in for it.
 void TAboutForm::centreOnScreen()
 {
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    QSize outer = size();
+    if (owner)
+        outer += owner->frameGeometry().size() - owner->size();
+    move(screen->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
 // Escape does nothing, as the dialog has no cancel button; the plain letter
