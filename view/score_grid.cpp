@@ -9,12 +9,11 @@ namespace tumblekast {
 
 namespace {
 
-constexpr int RowHeight = 16;
 constexpr int RowCount = 21;
 constexpr int ColumnWidth = 83;
 constexpr int PlayerCount = 4;
 // Text stands 2 pixels below the upper line of its row.
-constexpr int TextOffset = RowHeight - 2;
+constexpr int TextOffset = ScoreGrid::RowHeight - 2;
 const QColor LineColour { 128, 128, 255 };
 const QColor Paper { Qt::white };
 

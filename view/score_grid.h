@@ -14,6 +14,8 @@ class ScoreGrid final : public QWidget {
 public:
     static constexpr int GridWidth = 333;
     static constexpr int GridHeight = 337;
+    // The sheet's buttons and labels line up with these rows.
+    static constexpr int RowHeight = 16;
 
     explicit ScoreGrid(QWidget* parent = nullptr);
 

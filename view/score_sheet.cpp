@@ -9,7 +9,7 @@ namespace tumblekast {
 
 namespace {
 
-constexpr int RowHeight = 16;
+constexpr int RowHeight = ScoreGrid::RowHeight;
 constexpr int ColumnWidth = 89;
 constexpr int LabelHeight = 13;
 constexpr int LabelOffset = 2;
