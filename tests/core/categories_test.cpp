@@ -110,8 +110,9 @@ TEST(Categories, everyQualifyingHandIsWorthAtLeastOne)
         const FaceCounts counts = AnalyzeDice(dice);
         for (const CategoryRule& rule : categoryRules()) {
             const std::optional<int> value = rule.value(counts);
-            if (value)
+            if (value) {
                 ASSERT_GE(*value, 1) << rule.caption;
+            }
         }
     }
 }
