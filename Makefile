@@ -12,6 +12,11 @@ JOBS := $(shell nproc)
 SOAK_EVENTS := 100000
 SOAK_SEED := $(shell date +%s)
 
+# The tests, which CI runs, treat every compiler warning as an error; a
+# player's first build of the game does not. The build folders keep the
+# setting once made, so switching between the two rebuilds nothing.
+test: WARNINGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+
 .PHONY: run test bench soak deps build sanitized fuzz
 
 run: build
@@ -34,19 +39,20 @@ deps:
 	scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WARNINGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitized: deps
-	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKAST_SANITIZE=ON
+	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKAST_SANITIZE=ON $(WARNINGS)
 	cmake --build $(SANITIZED) -j $(JOBS)
 
 # A short libFuzzer run over the settings file reader and writer. New inputs
-# it finds go to $(FUZZ)/corpus; the seeds stay as they are.
+# it finds go to $(FUZZ)/corpus, and the input of a crash, leak or timeout to
+# $(FUZZ)/artifacts; the seeds stay as they are.
 fuzz: deps
-	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEKAST_FUZZ=ON
+	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEKAST_FUZZ=ON $(WARNINGS)
 	cmake --build $(FUZZ) --target settings_fuzzer -j $(JOBS)
-	mkdir -p $(FUZZ)/corpus
+	mkdir -p $(FUZZ)/corpus $(FUZZ)/artifacts
 	$(FUZZ_TMPDIR) $(FUZZ)/tests/fuzz/settings_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
-		$(FUZZ)/corpus tests/fuzz/seeds
+		-artifact_prefix=$(FUZZ)/artifacts/ $(FUZZ)/corpus tests/fuzz/seeds
