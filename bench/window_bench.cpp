@@ -4,6 +4,8 @@
 //
 //     window_bench <path to tumblekast> [starts]
 
+#include "version.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -24,7 +26,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::string_view WindowTitle = "Tumblekast 0.2a";
+constexpr std::string_view WindowTitle = tumblekast::ApplicationTitle;
 
 struct XConnection {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);

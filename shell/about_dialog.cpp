@@ -3,6 +3,7 @@
 #include "group_box.h"
 #include "keyboard.h"
 #include "link_label.h"
+#include "version.h"
 #include "window_font.h"
 
 #include <QGuiApplication>
@@ -99,13 +100,13 @@ TAboutForm::TAboutForm(QWidget* owner)
 
 void TAboutForm::createHeadings()
 {
-    LabelTitle = new QLabel(QStringLiteral("Tumblekast"), this);
+    LabelTitle = new QLabel(QLatin1String(ApplicationName), this);
     LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
     LabelTitle->setGeometry(8, 8, 393, 36);
     LabelTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelTitle->setFont(titleFont());
 
-    LabelVersion = new QLabel(QStringLiteral("Version 0.2a"), this);
+    LabelVersion = new QLabel(QStringLiteral("Version ") + QLatin1String(ApplicationVersion), this);
     LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
     LabelVersion->setGeometry(8, 40, 393, 13);
     LabelVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

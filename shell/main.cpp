@@ -15,11 +15,11 @@ int main(int argc, char* argv[])
     // a desktop-wide menu bar would take it out of the window.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
-    // The title "Tumblekast 0.2a" is the main window's caption, which the
-    // taskbar shows. A display name would be appended to every dialog's
+    // The main window's caption, name and version, is the title the taskbar
+    // shows. A display name would be appended to every dialog's
     // caption on X11, so the application keeps only its plain name.
-    QApplication::setApplicationName(QStringLiteral("Tumblekast"));
-    QApplication::setApplicationVersion(QStringLiteral("0.2a"));
+    QApplication::setApplicationName(QLatin1String(ApplicationName));
+    QApplication::setApplicationVersion(QLatin1String(ApplicationVersion));
     // One style and one font everywhere, so the layout does not depend on
     // the desktop's theme or on whatever fonts happen to be installed.
     QApplication::setStyle(new ClassicStyle);

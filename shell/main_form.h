@@ -3,6 +3,7 @@
 #include "game.h"
 #include "game_host.h"
 #include "sound_effects.h"
+#include "version.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -23,8 +24,6 @@ class MessageBoxes;
 class ScoreSheet;
 class Shape;
 struct SettingsValues;
-
-inline constexpr auto ApplicationTitle = "Tumblekast 0.2a";
 
 // The game's one window. It builds the menus and controls, reads the settings
 // when it is made and writes them when it is destroyed, turns clicks and keys

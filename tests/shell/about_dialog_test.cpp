@@ -2,6 +2,7 @@
 #include "group_box.h"
 #include "link_label.h"
 #include "test_doubles.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -70,9 +71,9 @@ void AboutDialogTest::showsNameVersionAndCredits()
 
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
     QCOMPARE(about.size(), QSize(409, 241));
-    QCOMPARE(about.LabelTitle->text(), QStringLiteral("Tumblekast"));
+    QCOMPARE(about.LabelTitle->text(), QLatin1String(ApplicationName));
     QCOMPARE(about.LabelTitle->font().pixelSize(), 32);
-    QCOMPARE(about.LabelVersion->text(), QStringLiteral("Version 0.2a"));
+    QCOMPARE(about.LabelVersion->text(), QStringLiteral("Version ") + QLatin1String(ApplicationVersion));
     QCOMPARE(about.GboxProgramming->title(), QStringLiteral(" Design, Programming and Sound "));
     QCOMPARE(about.GboxGraphics->title(), QStringLiteral(" Graphics "));
     QCOMPARE(about.GboxAlphatesters->title(), QStringLiteral(" Alpha-testers "));

@@ -1,4 +1,5 @@
 #include "message_boxes.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -143,9 +144,9 @@ void MessageBoxesTest::errorBoxShowsCaptionAndText()
     SeenBox seen;
     answerNextBox(seen, pressKey(Qt::Key_Return));
 
-    boxes.error(QStringLiteral("Tumblekast 0.2a"), QStringLiteral("Unable to write to /x/Tumblekast.ini."));
+    boxes.error(QLatin1String(ApplicationTitle), QStringLiteral("Unable to write to /x/Tumblekast.ini."));
 
-    QCOMPARE(seen.title, QStringLiteral("Tumblekast 0.2a"));
+    QCOMPARE(seen.title, QLatin1String(ApplicationTitle));
     QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/Tumblekast.ini."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QStringList { QStringLiteral("OK") });

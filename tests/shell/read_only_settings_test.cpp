@@ -1,4 +1,5 @@
 #include "test_doubles.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,7 +90,7 @@ void ReadOnlySettingsTest::programEndsWithTheErrorBoxWhenTheFileCannotBeWritten(
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QVERIFY2(output.startsWith(QStringLiteral("Loaded: left 100, height 500, music 1\n")), qPrintable(output));
-    const QString errorBox = QStringLiteral("Error Tumblekast 0.2a: Unable to write to %1.\n").arg(settings);
+    const QString errorBox = QStringLiteral("Error %1: Unable to write to %2.\n").arg(QLatin1String(tumblekast::ApplicationTitle), settings);
     QCOMPARE(output.contains(errorBox), !writable);
     QCOMPARE(readFile(settings) == before, !writable);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -129,7 +130,7 @@ void ReadOnlySettingsTest::settingsThatAreNoFileGiveDefaultsAndNeverACrash()
     const QString output = runProbe(probe);
 
     QVERIFY2(output.startsWith(QStringLiteral("Loaded: left 64, height 450, music 0\n")), qPrintable(output));
-    const QString errorBox = QStringLiteral("Error Tumblekast 0.2a: Unable to write to %1.\n").arg(settings);
+    const QString errorBox = QStringLiteral("Error %1: Unable to write to %2.\n").arg(QLatin1String(tumblekast::ApplicationTitle), settings);
     QCOMPARE(output.contains(errorBox), !writtenThroughLink);
     const QFileInfo standing(settings);
     QCOMPARE(standing.isDir(), linkTarget.isEmpty());
