@@ -10,9 +10,11 @@ namespace tumblekast {
 
 // One scoring category: where it sits on the sheet, what it is called, what
 // the player is asked when the dice do not qualify, and what the dice are worth.
-// `value` answers nothing when the dice do not qualify.
+// `name` is the category's name in code, as in `BtnFullHouse`; `caption` is
+// what the player reads. `value` answers nothing when the dice do not qualify.
 struct CategoryRule {
     int row;
+    std::string_view name;
     std::string_view caption;
     std::string_view hint;
     std::string_view scratchQuestion;
@@ -20,7 +22,6 @@ struct CategoryRule {
 };
 
 constexpr int CategoryCount = 18;
-constexpr int YatzyRow = 20;
 
 const std::array<CategoryRule, CategoryCount>& categoryRules();
 

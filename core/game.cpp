@@ -11,14 +11,6 @@ namespace tumblekast {
 
 namespace {
 
-constexpr int NoRollLeft = 4;
-
-struct RollButtonLook {
-    std::string_view caption;
-    bool enabled;
-    RollPlate plate;
-};
-
 // Indexed by RollNo.
 constexpr std::array<RollButtonLook, NoRollLeft + 1> RollButtonLooks { {
     {},
@@ -29,6 +21,11 @@ constexpr std::array<RollButtonLook, NoRollLeft + 1> RollButtonLooks { {
 } };
 
 }
+const RollButtonLook& rollButtonLook(int rollNo)
+{
+    return RollButtonLooks.at(std::size_t(rollNo));
+}
+
 
 Game::Game(GameHost& host, FaceSource& faces)
     : m_host(host)
@@ -230,7 +227,7 @@ void Game::book(int row)
         return;
 
     // A scratched Yatzy is recorded before its button goes grey.
-    if (!value && row == YatzyRow) {
+    if (!value && row == Row::Yatzy) {
         SetScore(row, 0);
         m_host.DisableCategory(row);
         return;
@@ -259,7 +256,7 @@ void Game::SetScore(int row, int value)
 
 void Game::showRollButton()
 {
-    const RollButtonLook& look = RollButtonLooks[m_state.RollNo];
+    const RollButtonLook& look = rollButtonLook(m_state.RollNo);
     m_host.SetRollButton(look.caption, look.enabled, look.plate);
 }
 

@@ -5,8 +5,20 @@
 #include "game_state.h"
 
 #include <deque>
+#include <string_view>
 
 namespace tumblekast {
+
+// RollNo once the turn's three rolls are used.
+constexpr int NoRollLeft = 4;
+
+// What the roll button shows while RollNo is `rollNo` (1 to NoRollLeft).
+struct RollButtonLook {
+    std::string_view caption;
+    bool enabled;
+    RollPlate plate;
+};
+const RollButtonLook& rollButtonLook(int rollNo);
 
 // The turn cycle, the bookings and the end of the game.
 //

@@ -10,10 +10,15 @@ constexpr int FaceCountMax = 6;
 constexpr int ScoreRowCount = 21;
 constexpr int32_t EmptyRow = -1;
 
-// The rows of the score sheet; the numbers are the sheet's own row numbers.
+// The rows of the score sheet that the game treats apart from the others;
+// the numbers are the sheet's own row numbers.
 namespace Row {
+constexpr int UpperFirst = 1;
+constexpr int UpperLast = 6;
 constexpr int Sum = 7;
 constexpr int Bonus = 8;
+// The one category that books in an order of its own when scratched.
+constexpr int Yatzy = 20;
 constexpr int Total = 21;
 }
 

@@ -7,8 +7,6 @@ namespace tumblekast {
 
 namespace {
 
-constexpr int UpperFirst = 1;
-constexpr int UpperLast = 6;
 constexpr int BonusThreshold = 84;
 constexpr int BonusValue = 50;
 
@@ -27,7 +25,7 @@ bool anyEmpty(const ScoreRows& score, int first, int last)
 // a scratch never does.
 std::optional<int> earlyPlacementBonus(int row, int value, int rollNo)
 {
-    if (row <= UpperLast || value <= 0)
+    if (row <= Row::UpperLast || value <= 0)
         return std::nullopt;
     if (rollNo == 2)
         return 10;
@@ -44,10 +42,10 @@ ScoreWrites recordScore(ScoreRows& score, int row, int value, int rollNo)
     writes.earlyMark = earlyPlacementBonus(row, value, rollNo);
     score[row] = value + writes.earlyMark.value_or(0);
 
-    if (row >= UpperFirst && row <= UpperLast) {
-        score[Row::Sum] = sumOfFilled(score, UpperFirst, UpperLast);
+    if (row >= Row::UpperFirst && row <= Row::UpperLast) {
+        score[Row::Sum] = sumOfFilled(score, Row::UpperFirst, Row::UpperLast);
         writes.sum = score[Row::Sum];
-        if (score[Row::Bonus] == EmptyRow && !anyEmpty(score, UpperFirst, UpperLast)) {
+        if (score[Row::Bonus] == EmptyRow && !anyEmpty(score, Row::UpperFirst, Row::UpperLast)) {
             score[Row::Bonus] = score[Row::Sum] >= BonusThreshold ? BonusValue : 0;
             writes.bonus = score[Row::Bonus];
         }

@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "button_pictures.h"
+#include "core_text.h"
 #include "dice_table.h"
 #include "embedded_picture.h"
 #include "flat_button.h"
@@ -26,7 +27,8 @@ namespace {
 constexpr int FrameHeight = 2 * TMainForm::FrameBorder + TMainForm::CaptionHeight;
 // The score box ends this far above the window's outer bottom edge.
 constexpr int ScoreBoxMargin = 277;
-constexpr int LayoutHeight = 450;
+// The plate lies exactly behind the roll button and shows through it.
+constexpr QRect RollButtonGeometry { 290, 104, 100, 103 };
 
 constexpr auto SettingsFileName = "Tumblekast.ini";
 constexpr auto RollPicture = ":/images/roll.png";
@@ -58,7 +60,8 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
     setFixedWidth(WindowWidth - 2 * FrameBorder);
     setMinimumHeight(MinimumHeight - FrameHeight);
     setMaximumHeight(MaximumHeight - FrameHeight);
-    setWindowHeight(LayoutHeight);
+    // The layout was made for the height a fresh settings file gives.
+    setWindowHeight(SettingsValues {}.height);
 
     createMenus();
     auto* client = new QWidget(this);
@@ -95,7 +98,7 @@ void TMainForm::createControls(QWidget* client)
 {
     Shape1 = new Shape(PlateColour, client);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(290, 104, 100, 103);
+    Shape1->setGeometry(RollButtonGeometry);
 
     ImgTable = new DiceTable([this] { return MainMenuOptionsAnimateDice->isChecked(); }, client);
     ImgTable->setObjectName(QStringLiteral("ImgTable"));
@@ -114,8 +117,8 @@ void TMainForm::createControls(QWidget* client)
 
 void TMainForm::createBigButtons(QWidget* client)
 {
-    BtnRoll = createFlatButton("BtnRoll", { 290, 104, 100, 103 }, client);
-    BtnRoll->setText(QStringLiteral("&Roll (1st)"));
+    BtnRoll = createFlatButton("BtnRoll", RollButtonGeometry, client);
+    BtnRoll->setText(toQString(rollButtonLook(1).caption));
     setRollPicture(*BtnRoll, embeddedPicture(RollPicture));
     clickAtOnceOnAltAccessKey(*BtnRoll);
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });

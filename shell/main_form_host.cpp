@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "core_text.h"
 #include "dice_table.h"
 #include "message_boxes.h"
 #include "score_sheet.h"
@@ -9,15 +10,6 @@
 #include <QToolButton>
 
 namespace tumblekast {
-
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-}
 
 void TMainForm::PaintTable() { ImgTable->PaintTable(); }
 void TMainForm::RollInDie(int slot, int face) { ImgTable->RollInDie(slot, face); }

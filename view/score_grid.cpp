@@ -9,9 +9,6 @@ namespace tumblekast {
 
 namespace {
 
-constexpr int RowCount = 21;
-constexpr int ColumnWidth = 83;
-constexpr int PlayerCount = 4;
 // Text stands 2 pixels below the upper line of its row.
 constexpr int TextOffset = ScoreGrid::RowHeight - 2;
 const QColor LineColour { 128, 128, 255 };
@@ -34,7 +31,7 @@ void ScoreGrid::paintEmptyGrid()
     // The lines stop one pixel short of the edge, as the ends of lines
     // always did on the desktop this sheet was drawn for; the last column
     // line closes the grid on the right.
-    for (int i = 0; i <= RowCount; ++i)
+    for (int i = 0; i <= ScoreRowCount; ++i)
         painter.drawLine(0, RowHeight * i, GridWidth - 2, RowHeight * i);
     for (int i = 0; i <= PlayerCount; ++i)
         painter.drawLine(ColumnWidth * i, 0, ColumnWidth * i, GridHeight - 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game_state.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -12,10 +14,14 @@ class ScoreGrid final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int GridWidth = 333;
-    static constexpr int GridHeight = 337;
-    // The sheet's buttons and labels line up with these rows.
+    // The sheet's buttons and labels line up with these rows, and the player
+    // captions with these columns.
     static constexpr int RowHeight = 16;
+    static constexpr int ColumnWidth = 83;
+    static constexpr int PlayerCount = 4;
+    // One line more than the rows and columns take, to close the grid.
+    static constexpr int GridWidth = PlayerCount * ColumnWidth + 1;
+    static constexpr int GridHeight = ScoreRowCount * RowHeight + 1;
 
     explicit ScoreGrid(QWidget* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "caption_label.h"
 #include "categories.h"
+#include "core_text.h"
 #include "flat_button.h"
 #include "score_grid.h"
 
@@ -13,52 +14,29 @@ constexpr int RowHeight = ScoreGrid::RowHeight;
 constexpr int ColumnWidth = 89;
 constexpr int LabelHeight = 13;
 constexpr int LabelOffset = 2;
-constexpr int GridLeft = 89;
-constexpr int GridTop = 16;
+// The grid stands right of the buttons, its top row level with the first
+// category's button.
+constexpr int GridLeft = ColumnWidth;
+constexpr int GridTop = RowHeight;
+constexpr int ContentWidth = GridLeft + ScoreGrid::GridWidth;
+constexpr int ContentHeight = GridTop + ScoreGrid::GridHeight;
+// The player captions stand one pixel left of their columns.
+constexpr int PlayerLabelLeft = GridLeft - 1;
+constexpr int PlayerLabelTop = 2;
 constexpr int ValueRight = 72;
 constexpr int MarkRight = 32;
 
-struct ButtonName {
-    int row;
-    const char* name;
-};
-
-// The object names of the category buttons; their captions and hints come
-// from the category rules.
-constexpr std::array<ButtonName, CategoryCount> ButtonNames { {
-    { 1, "BtnOnes" }, { 2, "BtnTwos" }, { 3, "BtnThrees" }, { 4, "BtnFours" },
-    { 5, "BtnFives" }, { 6, "BtnSixes" }, { 9, "Btn1Pair" }, { 10, "Btn2Pair" },
-    { 11, "Btn3Pair" }, { 12, "Btn3ofaKind" }, { 13, "Btn4ofaKind" }, { 14, "Btn2x3ofaKind" },
-    { 15, "BtnFullHouse" }, { 16, "BtnLowStraight" }, { 17, "BtnHighStraight" },
-    { 18, "BtnFullStraight" }, { 19, "BtnChance" }, { YatzyRow, "BtnYatzy" },
-} };
-
-struct LabelSpec {
+struct RowLabel {
     const char* name;
     const char* caption;
-    QRect geometry;
-    bool bold;
+    int row;
 };
 
-constexpr int PlayerLabelWidth = 83;
-constexpr std::array<LabelSpec, 7> Labels { {
-    { "LabelSum", "Sum", { 0, RowHeight * Row::Sum + LabelOffset, ColumnWidth, LabelHeight }, true },
-    { "LabelBonus", "Bonus", { 0, RowHeight * Row::Bonus + LabelOffset, ColumnWidth, LabelHeight }, true },
-    { "LabelTotal", "Total", { 0, RowHeight * Row::Total + LabelOffset, ColumnWidth, LabelHeight }, true },
-    { "LabelPlayer1", "Player 1", { 88, 2, PlayerLabelWidth, LabelHeight }, false },
-    { "LabelPlayer2", "Player 2", { 171, 2, PlayerLabelWidth, LabelHeight }, false },
-    { "LabelPlayer3", "Player 3", { 254, 2, PlayerLabelWidth, LabelHeight }, false },
-    { "LabelPlayer4", "Player 4", { 337, 2, PlayerLabelWidth, LabelHeight }, false },
+constexpr std::array<RowLabel, 3> RowLabels { {
+    { "LabelSum", "Sum", Row::Sum },
+    { "LabelBonus", "Bonus", Row::Bonus },
+    { "LabelTotal", "Total", Row::Total },
 } };
-
-const char* buttonName(int row)
-{
-    for (const ButtonName& entry : ButtonNames) {
-        if (entry.row == row)
-            return entry.name;
-    }
-    return "";
-}
 
 }
 
@@ -81,9 +59,9 @@ void ScoreSheet::createCategoryButtons()
 {
     for (const CategoryRule& rule : categoryRules()) {
         auto* button = new FlatButton(this);
-        button->setObjectName(QLatin1String(buttonName(rule.row)));
-        button->setText(QString::fromUtf8(rule.caption.data(), qsizetype(rule.caption.size())));
-        button->setToolTip(QString::fromUtf8(rule.hint.data(), qsizetype(rule.hint.size())));
+        button->setObjectName(QStringLiteral("Btn") + toQString(rule.name));
+        button->setText(toQString(rule.caption));
+        button->setToolTip(toQString(rule.hint));
         button->setGeometry(0, RowHeight * rule.row, ColumnWidth, RowHeight);
         connect(button, &QToolButton::clicked, this, [this, row = rule.row] { emit categoryClicked(row); });
         m_buttons[rule.row] = button;
@@ -92,10 +70,15 @@ void ScoreSheet::createCategoryButtons()
 
 void ScoreSheet::createLabels()
 {
-    for (const LabelSpec& spec : Labels) {
-        auto* label = new CaptionLabel(QString::fromLatin1(spec.caption), spec.bold, this);
+    for (const RowLabel& spec : RowLabels) {
+        auto* label = new CaptionLabel(QLatin1String(spec.caption), true, this);
         label->setObjectName(QLatin1String(spec.name));
-        label->setGeometry(spec.geometry);
+        label->setGeometry(0, RowHeight * spec.row + LabelOffset, ColumnWidth, LabelHeight);
+    }
+    for (int player = 1; player <= ScoreGrid::PlayerCount; ++player) {
+        auto* label = new CaptionLabel(QStringLiteral("Player %1").arg(player), false, this);
+        label->setObjectName(QStringLiteral("LabelPlayer%1").arg(player));
+        label->setGeometry(PlayerLabelLeft + ScoreGrid::ColumnWidth * (player - 1), PlayerLabelTop, ScoreGrid::ColumnWidth, LabelHeight);
     }
 }
 

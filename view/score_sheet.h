@@ -21,9 +21,6 @@ class ScoreSheet final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int ContentWidth = 422;
-    static constexpr int ContentHeight = 353;
-
     explicit ScoreSheet(QWidget* parent = nullptr);
 
     void paintEmptyGrid();

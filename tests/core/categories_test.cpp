@@ -127,7 +127,7 @@ TEST(Categories, everyCategoryButChanceAsksBeforeScratching)
     }
     EXPECT_EQ(ruleForRow(1)->scratchQuestion, "You don't have any ones. Scratch?");
     EXPECT_EQ(ruleForRow(14)->scratchQuestion, "You don't have 2 x 3 of a kind. Scratch?");
-    EXPECT_EQ(ruleForRow(YatzyRow)->scratchQuestion, "You don't have a Yatzy. Scratch?");
+    EXPECT_EQ(ruleForRow(Row::Yatzy)->scratchQuestion, "You don't have a Yatzy. Scratch?");
 }
 
 TEST(Categories, sumBonusAndTotalAreNoCategories)

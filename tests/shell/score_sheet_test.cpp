@@ -166,14 +166,14 @@ void ScoreSheetTest::scratchWritesZeroWithoutMark()
     QFETCH(bool, answer);
     m_fixture.boxes.confirmAnswers = { answer };
 
-    rollAndBook({ 1, 1, 2, 2, 3, 4 }, YatzyRow);
+    rollAndBook({ 1, 1, 2, 2, 3, 4 }, Row::Yatzy);
 
     QCOMPARE(m_fixture.boxes.shown, QStringList { QStringLiteral("Confirm: You don't have a Yatzy. Scratch?") });
-    const Ink zero = inkInRow(grid(), YatzyRow);
+    const Ink zero = inkInRow(grid(), Row::Yatzy);
     QCOMPARE(zero.pixels > 0, answer);
     if (answer)
         QVERIFY(zero.left > 60 && zero.right < 72);
-    QCOMPARE(m_form->scoreSheet().categoryButton(YatzyRow)->isEnabled(), !answer);
+    QCOMPARE(m_form->scoreSheet().categoryButton(Row::Yatzy)->isEnabled(), !answer);
 }
 
 QTEST_MAIN(ScoreSheetTest)
