@@ -3,7 +3,6 @@
 #include "categories.h"
 #include "score_recording.h"
 
-#include <cassert>
 #include <string>
 #include <utility>
 
@@ -21,11 +20,11 @@ constexpr std::array<RollButtonLook, NoRollLeft + 1> RollButtonLooks { {
 } };
 
 }
+
 const RollButtonLook& rollButtonLook(int rollNo)
 {
     return RollButtonLooks.at(std::size_t(rollNo));
 }
-
 
 Game::Game(GameHost& host, FaceSource& faces)
     : m_host(host)
@@ -126,7 +125,10 @@ void Game::roll()
 
 void Game::toggleMark(int slot)
 {
-    assert(slot >= 1 && slot <= SlotCount);
+    // The window passes only slots it has, but the game is not to read
+    // beyond its table for any caller.
+    if (slot < 1 || slot > SlotCount)
+        return;
     const int face = m_state.Dice[slot];
     if (face == 0 || m_state.RollNo >= NoRollLeft) {
         m_host.PlayWave("Baah", false);
@@ -213,8 +215,10 @@ bool Game::CheckScore()
 
 void Game::book(int row)
 {
+    // Sum, Bonus and Total have no button; nor has a row off the sheet.
     const CategoryRule* rule = ruleForRow(row);
-    assert(rule);
+    if (!rule)
+        return;
     // A booked category's button is disabled; a click that waited while it was
     // being booked must not book it twice.
     if (m_state.Score[row] != EmptyRow)

@@ -22,6 +22,17 @@ TEST_F(Booking, beforeTheFirstRollOnlyBleats)
     EXPECT_EQ(game.state().Score[19], EmptyRow);
 }
 
+// Only the category buttons book; a row without one, or off the sheet, is
+// no booking whoever asks for it.
+TEST_F(Booking, rowsWithoutACategoryBookNothing)
+{
+    rollWith({ 1, 2, 3, 4, 5, 5 });
+    for (const int row : { 0, Row::Sum, Row::Bonus, Row::Total, 22, -1 })
+        game.CategoryClick(row);
+    EXPECT_EQ(host.calls, Calls {});
+    EXPECT_EQ(dice(), "123455");
+}
+
 TEST_F(Booking, earlyBookingWritesMarkValueTotalAndStartsTheNextTurn)
 {
     rollWith({ 1, 2, 3, 4, 5, 5 });

@@ -101,6 +101,15 @@ TEST_F(TurnCycle, selectingToggles)
     EXPECT_EQ(dice(), "123456");
 }
 
+TEST_F(TurnCycle, slotsOffTheTableAreNoDice)
+{
+    rollWith({ 1, 2, 3, 4, 5, 6 });
+    for (const int slot : { 0, 7, -1, 255 })
+        game.SelectDice(slot);
+    EXPECT_EQ(host.calls, Calls {});
+    EXPECT_EQ(dice(), "123456");
+}
+
 TEST_F(TurnCycle, refusalsOnTheEmptyTable)
 {
     host.clear();
