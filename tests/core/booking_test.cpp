@@ -52,6 +52,20 @@ TEST_F(Booking, upperBookingWritesTheSumButEarnsNoEarlyBonus)
                               NextTurn));
 }
 
+TEST_F(Booking, theSixthUpperBookingWritesTheBonusInItsOwnRow)
+{
+    // Four of each face make 84 together.
+    for (int face = 1; face <= 5; ++face) {
+        rollWith({ face, face, face, face, 6, 6 });
+        game.CategoryClick(face);
+    }
+    rollWith({ 6, 6, 6, 6, 1, 2 });
+    game.CategoryClick(6);
+    ASSERT_GE(host.calls.size(), 5u);
+    EXPECT_EQ(Calls(host.calls.begin(), host.calls.begin() + 5),
+        (Calls { "DisableCategory(6)", "WriteScore(6,24)", "WriteScore(7,84)", "WriteScore(8,50)", "WriteScore(21,134)" }));
+}
+
 TEST_F(Booking, answeringNoLeavesTheCategoryOpen)
 {
     rollWith({ 1, 2, 3, 4, 5, 5 });

@@ -35,6 +35,8 @@ private slots:
     void altWithAMenuLetterOpensTheMenu();
     void autoSortIsReadAtTheMomentOfTheRoll_data();
     void autoSortIsReadAtTheMomentOfTheRoll();
+    void scratchQuestionDecidesTheBooking_data();
+    void scratchQuestionDecidesTheBooking();
     void scoreBoxFollowsTheWindowHeight_data();
     void scoreBoxFollowsTheWindowHeight();
     void exitClosesWithoutAsking();
@@ -265,6 +267,26 @@ void MainFormTest::autoSortIsReadAtTheMomentOfTheRoll()
 
     const DiceRow dice = m_form->game().state().Dice;
     QCOMPARE(dice[1] == 1 && dice[6] == 6, sorted);
+}
+
+void MainFormTest::scratchQuestionDecidesTheBooking_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Yes scratches") << true;
+    QTest::newRow("No keeps it open") << false;
+}
+
+void MainFormTest::scratchQuestionDecidesTheBooking()
+{
+    QFETCH(bool, answer);
+    m_fixture.boxes.confirmAnswers = { answer };
+    m_fixture.faces = { 1, 1, 2, 2, 3, 4 };
+    m_form = m_fixture.makeForm();
+    m_form->BtnRoll->click();
+    m_form->scoreSheet().categoryButton(Row::Yatzy)->click();
+    QCOMPARE(m_fixture.boxes.shown, QStringList { QStringLiteral("Confirm: You don't have a Yatzy. Scratch?") });
+    QCOMPARE(m_form->game().state().Score[Row::Yatzy], answer ? 0 : EmptyRow);
+    QCOMPARE(m_form->scoreSheet().categoryButton(Row::Yatzy)->isEnabled(), !answer);
 }
 
 void MainFormTest::scoreBoxFollowsTheWindowHeight_data()

@@ -1,8 +1,6 @@
 #include "dice_table.h"
-#include "table_layout.h"
 #include "table_probe.h"
 
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -13,13 +11,37 @@ namespace tumblekast {
 
 using namespace probe;
 
+// One of the table's operations, as the turn cycle calls it.
+using Operation = std::function<void(DiceTable&)>;
+
+}
+
+Q_DECLARE_METATYPE(tumblekast::Operation)
+
+namespace tumblekast {
+
 namespace {
 
-constexpr int plain(int face) { return face - 1; }
-constexpr int marked(int face) { return face + 23; }
-constexpr int shrinking(int face, int frame) { return face + 6 * frame - 1; }
+// Dice as the tests write them: a face or "-" for each slot, with "*" after
+// a marked die, e.g. "3 5* - - - -".
+struct Dice {
+    DiceRow faces {};
+    MarkRow marks {};
+};
 
-QPoint slotCorner(int slot) { return TableLayout::slotRect(slot).topLeft(); }
+Dice dice(const char* text)
+{
+    const QStringList dieTexts = QString::fromLatin1(text).split(u' ');
+    if (dieTexts.size() != SlotCount)
+        qFatal("not six slots: %s", text);
+    Dice result;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const QString& die = dieTexts[slot - 1];
+        result.faces[slot] = uint8_t(die == u"-" ? 0 : die.left(1).toInt());
+        result.marks[slot] = die.endsWith(u'*');
+    }
+    return result;
+}
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -57,6 +79,20 @@ private:
         m_animate = animate;
     }
 
+    // Lays the dice on the painted table, without animation or pauses.
+    void lay(const Dice& dice)
+    {
+        const bool animate = std::exchange(m_animate, false);
+        for (int slot = 1; slot <= SlotCount; ++slot) {
+            if (dice.faces[slot] == 0)
+                continue;
+            m_table->RollInDie(slot, dice.faces[slot]);
+            if (dice.marks[slot])
+                m_table->MarkDie(slot, dice.faces[slot]);
+        }
+        m_animate = animate;
+    }
+
     bool rightEdgeWhole() const { return allOf(image(), QRect(440, 0, 1, 81), Black); }
     bool bottomEdgeWhole() const { return allOf(image(), QRect(0, 80, 441, 1), Black); }
 
@@ -75,15 +111,66 @@ private slots:
         m_table->PaintTable();
     }
 
-    void paintTableLaysGreenFeltInABlackFrame()
+    // Every operation, animated or still, shows each of its frames before
+    // the pause after it, and leaves the table on screen as the dice now lie.
+    // No event loop runs during an animation, so a frame that is only
+    // scheduled for painting, or a part of the table left out of the
+    // repaint, would never be seen.
+    void everyOperationPutsEachFrameAndItsResultOnScreen_data()
     {
-        QCOMPARE(image().size(), QSize(441, 81));
-        QVERIFY(allOf(image(), QRect(1, 1, 439, 79), TableGreen));
-        QVERIFY(allOf(image(), QRect(0, 0, 441, 1), Black));
-        QVERIFY(allOf(image(), QRect(0, 0, 1, 81), Black));
-        QVERIFY(rightEdgeWhole());
-        QVERIFY(bottomEdgeWhole());
-        QVERIFY(m_pauses.empty());
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("animate");
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<QString>("after");
+
+        auto row = [](const char* name, const char* before, bool animate, Operation operation, int frames, const char* after) {
+            QTest::newRow(name) << QString::fromLatin1(before) << animate << operation << frames << QString::fromLatin1(after);
+        };
+        row("paint over dice", "1 2 3* 4 5 6", true, [](DiceTable& t) { t.PaintTable(); }, 0, "- - - - - -");
+        row("roll in, animated", "3 - - - - -", true, [](DiceTable& t) { t.RollInDie(2, 5); }, 46, "3 5 - - - -");
+        row("roll in, still", "3 - - - - -", false, [](DiceTable& t) { t.RollInDie(2, 5); }, 0, "3 5 - - - -");
+        row("roll in by the right edge", "1 2 3 4 5 -", true, [](DiceTable& t) { t.RollInDie(6, 6); }, 10, "1 2 3 4 5 6");
+        row("drop, animated", "1 2* 3 - - -", true, [](DiceTable& t) { t.DropDie(2, 2); }, 10, "1 - 3 - - -");
+        row("drop, still", "1 2* 3 - - -", false, [](DiceTable& t) { t.DropDie(2, 2); }, 0, "1 - 3 - - -");
+        row("drop from slot 6", "- - - - 2 4*", true, [](DiceTable& t) { t.DropDie(6, 4); }, 10, "- - - - 2 -");
+        row("slide, animated", "3 - - 6 - -", true, [](DiceTable& t) { t.SlideDie(4, 2, 6); }, 19, "3 6 - - - -");
+        row("slide, still", "3 - - 6 - -", false, [](DiceTable& t) { t.SlideDie(4, 2, 6); }, 0, "3 6 - - - -");
+        row("slide from slot 6", "- - - - - 1", true, [](DiceTable& t) { t.SlideDie(6, 1, 1); }, 46, "1 - - - - -");
+        row("mark, animated", "- 5 - - - 2", true, [](DiceTable& t) { t.MarkDie(2, 5); }, 3, "- 5* - - - 2");
+        row("mark, still", "- 5 - - - 2", false, [](DiceTable& t) { t.MarkDie(2, 5); }, 0, "- 5* - - - 2");
+        row("mark in slot 6", "1 - - - - 4", true, [](DiceTable& t) { t.MarkDie(6, 4); }, 3, "1 - - - - 4*");
+        row("unmark, animated", "- 5* - - - -", true, [](DiceTable& t) { t.UnmarkDie(2, 5); }, 3, "- 5 - - - -");
+        row("unmark, still", "- 5* - - - -", false, [](DiceTable& t) { t.UnmarkDie(2, 5); }, 0, "- 5 - - - -");
+        row("redraw after a sort", "6 5* 4 3 2 1", true, [](DiceTable& t) {
+            const Dice sorted = dice("1 2 3 4 5* 6");
+            t.RedrawDice(sorted.faces, sorted.marks);
+        }, 0, "1 2 3 4 5* 6");
+        row("redraw on the empty table", "- - - - - -", true, [](DiceTable& t) { t.RedrawDice(DiceRow {}, MarkRow {}); }, 0, "- - - - - -");
+    }
+
+    void everyOperationPutsEachFrameAndItsResultOnScreen()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, animate);
+        QFETCH(Operation, operation);
+        QFETCH(int, frames);
+        QFETCH(QString, after);
+        const Dice start = dice(qPrintable(before));
+        lay(start);
+        m_table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_table.get()));
+        QCOMPARE(onScreen(*m_table), expectedTable(start.faces, start.marks));
+
+        int framesBehind = 0;
+        m_duringPause = [&] { framesBehind += onScreen(*m_table) == image() ? 0 : 1; };
+        m_animate = animate;
+        operation(*m_table);
+
+        QCOMPARE(int(m_pauses.size()), frames);
+        QCOMPARE(framesBehind, 0);
+        const Dice expected = dice(qPrintable(after));
+        QCOMPARE(onScreen(*m_table), expectedTable(expected.faces, expected.marks));
     }
 
     void dieRollsInFromTheRightEdgeToItsSlot_data()
@@ -106,24 +193,6 @@ private slots:
         QVERIFY(showsDie(image(), slotCorner(slot), plain(4)));
         QVERIFY(allOf(image(), QRect(72 * slot, 8, 440 - 72 * slot, 64), TableGreen));
         QVERIFY(rightEdgeWhole());
-    }
-
-    void everyFrameIsOnScreenBeforeItsPause()
-    {
-        // No event loop runs during an animation, so a frame that is only
-        // scheduled for painting would never be seen.
-        m_table->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_table.get()));
-        int framesBehind = 0;
-        m_duringPause = [&] {
-            const QImage onScreen = m_table->screen()->grabWindow(m_table->winId()).toImage();
-            framesBehind += onScreen.convertToFormat(QImage::Format_RGB32) == image() ? 0 : 1;
-        };
-        m_table->RollInDie(6, 2);
-        m_table->MarkDie(6, 2);
-        m_table->DropDie(6, 2);
-        QCOMPARE(int(m_pauses.size()), 10 + 3 + 10);
-        QCOMPARE(framesBehind, 0);
     }
 
     void firstRollOfSixDiceTakes195FramesAnd780Milliseconds()
@@ -149,16 +218,6 @@ private slots:
         QVERIFY(bottomEdgeWhole());
         QVERIFY(showsDie(image(), slotCorner(2), plain(5)));
         QVERIFY(showsDie(image(), slotCorner(4), plain(5)));
-    }
-
-    void dropWithoutAnimationClearsTheSlotAtOnce()
-    {
-        rollStill(6, 2);
-        m_animate = false;
-        m_table->DropDie(6, 2);
-        QVERIFY(m_pauses.empty());
-        QVERIFY(allOf(image(), QRect(1, 1, 439, 79), TableGreen));
-        QVERIFY(rightEdgeWhole());
     }
 
     void stillSlideMovesTheDieInOneRepaint()
@@ -219,17 +278,6 @@ private slots:
         QVERIFY(showsDie(image(), slotCorner(2), finalLook));
     }
 
-    void markWithoutAnimationShowsTheMarkedFaceAtOnce()
-    {
-        rollStill(3, 1);
-        m_animate = false;
-        m_table->MarkDie(3, 1);
-        QVERIFY(showsDie(image(), slotCorner(3), marked(1)));
-        m_table->UnmarkDie(3, 1);
-        QVERIFY(showsDie(image(), slotCorner(3), plain(1)));
-        QVERIFY(m_pauses.empty());
-    }
-
     void animationOptionIsReadAtEveryOperation()
     {
         m_table->RollInDie(6, 3);
@@ -240,24 +288,6 @@ private slots:
         m_animate = true;
         m_table->UnmarkDie(6, 3);
         QCOMPARE(int(m_pauses.size()), 13);
-    }
-
-    void redrawDiceOnAnEmptyTableDrawsNothing()
-    {
-        const QImage before = image();
-        m_table->RedrawDice(DiceRow {}, MarkRow {});
-        QCOMPARE(image(), before);
-        QVERIFY(m_pauses.empty());
-    }
-
-    void redrawDiceShowsMarkedDiceMarkedAndTheOthersPlain()
-    {
-        const DiceRow dice { 0, 6, 5, 4, 3, 2, 1 };
-        const MarkRow marks { false, true, false, false, true, false, true };
-        m_table->RedrawDice(dice, marks);
-        for (int slot = 1; slot <= 6; ++slot)
-            QVERIFY(showsDie(image(), slotCorner(slot), marks[slot] ? marked(dice[slot]) : plain(dice[slot])));
-        QVERIFY(m_pauses.empty());
     }
 
     void pressOnASlotReportsIt_data()

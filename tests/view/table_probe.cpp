@@ -3,6 +3,8 @@
 #include "dice_images.h"
 
 #include <QPainter>
+#include <QScreen>
+#include <QWidget>
 
 namespace tumblekast::probe {
 
@@ -30,6 +32,30 @@ QImage diePicture(int index)
 bool showsDie(const QImage& image, QPoint topLeft, int index)
 {
     return image.copy(QRect(topLeft, QSize(DiceImages::Size, DiceImages::Size))) == diePicture(index);
+}
+
+QImage expectedTable(const DiceRow& dice, const MarkRow& marks)
+{
+    QImage table(441, 81, QImage::Format_RGB32);
+    table.fill(Black);
+    QPainter painter(&table);
+    painter.fillRect(1, 1, 439, 79, QColor::fromRgb(TableGreen));
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const int face = dice[slot];
+        if (face != 0)
+            painter.drawImage(slotCorner(slot), diePicture(marks[slot] ? marked(face) : plain(face)));
+    }
+    return table;
+}
+
+QImage onScreen(const QWidget& widget)
+{
+    const QWidget& window = *widget.window();
+    const QPoint at = widget.mapTo(&window, QPoint(0, 0));
+    return window.screen()
+        ->grabWindow(window.winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }
