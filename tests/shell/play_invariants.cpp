@@ -1,13 +1,14 @@
 #include "play_invariants.h"
 
 #include "categories.h"
+#include "core_text.h"
 #include "dice_table.h"
 #include "main_form.h"
+#include "score_recording.h"
 #include "score_sheet.h"
 #include "shape.h"
-#include "table_layout.h"
+#include "table_probe.h"
 
-#include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -17,14 +18,7 @@ namespace tumblekast::test {
 
 namespace {
 
-constexpr int NoRollLeft = 4;
-constexpr int RollsPerTurn = 3;
-constexpr int BonusThreshold = 84;
-constexpr int BonusValue = 50;
-constexpr std::array EarlyBonuses { 0, 5, 10 };
-constexpr std::array<const char*, NoRollLeft + 1> RollCaptions { "", "&Roll (1st)", "&Roll (2nd)", "&Roll (3rd)", "Place score" };
-constexpr QColor TableGreen { 0, 128, 0 };
-constexpr QColor FrameBlack { 0, 0, 0 };
+constexpr int RollsPerTurn = NoRollLeft - 1;
 
 int emptySlots(const DiceRow& dice)
 {
@@ -81,9 +75,13 @@ void PlayInvariants::startRoll(const GameState& state, int emptySlots)
 }
 
 // A booking is found at the first look after it, which always comes before
-// the next roll counts its faces: FaceCount still holds the booked dice.
+// the next roll counts its faces: FaceCount still holds the booked dice, and
+// the rolls of the turn so far tell which roll it followed. The game's own
+// scoring, handed those, must come to the rows the game now holds; so the
+// input that the window let in at odd moments booked the dice on the table.
 void PlayInvariants::observeBookings(const GameState& state)
 {
+    ScoreRows expected = m_scores;
     for (const CategoryRule& rule : categoryRules()) {
         const int32_t before = m_scores[rule.row];
         const int32_t now = state.Score[rule.row];
@@ -94,22 +92,14 @@ void PlayInvariants::observeBookings(const GameState& state)
             continue;
         }
         ++m_bookingsThisTurn;
-        checkBookedValue(rule.row, state);
+        recordScore(expected, rule.row, rule.value(state.FaceCount).value_or(0), m_rollsThisTurn + 1);
     }
+    if (state.Score != expected)
+        fail(QStringLiteral("the rows are %1 after booking with face counts %2 after roll %3; the rules give %4")
+                 .arg(numbersText(state.Score), numbersText(state.FaceCount))
+                 .arg(m_rollsThisTurn)
+                 .arg(numbersText(expected)));
     m_scores = state.Score;
-}
-
-// A qualifying category books its value, a lower one with the bonus of an
-// early placement; a scratch books 0.
-void PlayInvariants::checkBookedValue(int row, const GameState& state)
-{
-    const std::optional<int> worth = ruleForRow(row)->value(state.FaceCount);
-    const int32_t booked = state.Score[row];
-    bool right = booked == worth.value_or(0);
-    if (worth && row > Row::Bonus)
-        right = std::any_of(EarlyBonuses.begin(), EarlyBonuses.end(), [&](int bonus) { return booked == *worth + bonus; });
-    if (!right)
-        fail(QStringLiteral("category %1 was booked as %2 with face counts %3").arg(row).arg(booked).arg(numbersText(state.FaceCount)));
 }
 
 void PlayInvariants::check(const TMainForm& form, int endOfGameBoxes)
@@ -118,7 +108,6 @@ void PlayInvariants::check(const TMainForm& form, int endOfGameBoxes)
     observeBookings(state);
     checkTurn(state);
     checkDice(state);
-    checkTotals(state.Score);
     const int expectedBoxes = allCategoriesBooked(state.Score) ? 1 : 0;
     if (endOfGameBoxes != expectedBoxes)
         fail(QStringLiteral("the end of the game was announced %1 times").arg(endOfGameBoxes));
@@ -153,78 +142,33 @@ void PlayInvariants::checkDice(const GameState& state)
         fail(QStringLiteral("face counts %1 for dice %2 at RollNo %3").arg(numbersText(state.FaceCount), numbersText(state.Dice)).arg(state.RollNo));
 }
 
-void PlayInvariants::checkTotals(const ScoreRows& score)
-{
-    int upper = 0;
-    bool anyUpper = false;
-    bool allUpper = true;
-    for (int row = 1; row < Row::Sum; ++row) {
-        if (score[row] == EmptyRow) {
-            allUpper = false;
-            continue;
-        }
-        upper += score[row];
-        anyUpper = true;
-    }
-    const int32_t sum = anyUpper ? upper : EmptyRow;
-    const int32_t bonus = allUpper ? (upper >= BonusThreshold ? BonusValue : 0) : EmptyRow;
-    int32_t total = EmptyRow;
-    for (int row = Row::Sum; row < Row::Total; ++row) {
-        const int32_t value = row == Row::Sum ? sum : row == Row::Bonus ? bonus : score[row];
-        if (value != EmptyRow)
-            total = std::max(total, 0) + value;
-    }
-    if (score[Row::Sum] != sum || score[Row::Bonus] != bonus || score[Row::Total] != total)
-        fail(QStringLiteral("Sum, Bonus and Total are %1, %2, %3 for the rows %4; expected %5, %6, %7")
-                 .arg(score[Row::Sum]).arg(score[Row::Bonus]).arg(score[Row::Total])
-                 .arg(numbersText(score)).arg(sum).arg(bonus).arg(total));
-}
-
 void PlayInvariants::checkWindow(const TMainForm& form, const GameState& state)
 {
     for (const CategoryRule& rule : categoryRules()) {
         if (form.scoreSheet().categoryButton(rule.row)->isEnabled() != (state.Score[rule.row] == EmptyRow))
             fail(QStringLiteral("the button of category %1 does not show whether it is booked").arg(rule.row));
     }
-    const int rollNo = std::clamp(int(state.RollNo), 1, NoRollLeft);
-    const bool rollLeft = rollNo < NoRollLeft;
-    const QColor plate = rollLeft ? TMainForm::PlateColour : form.palette().color(QPalette::Button);
-    if (form.BtnRoll->text() != QLatin1String(RollCaptions[rollNo]) || form.BtnRoll->isEnabled() != rollLeft
+    const RollButtonLook& look = rollButtonLook(std::clamp(int(state.RollNo), 1, NoRollLeft));
+    const QColor plate = look.plate == RollPlate::Peach ? TMainForm::PlateColour : form.palette().color(QPalette::Button);
+    if (form.BtnRoll->text() != toQString(look.caption) || form.BtnRoll->isEnabled() != look.enabled
         || form.Shape1->brushColour() != plate)
         fail(QStringLiteral("the roll button reads \"%1\" at RollNo %2").arg(form.BtnRoll->text()).arg(state.RollNo));
-    checkTableImage(form.ImgTable->image(), state);
+    checkTableOnScreen(probe::onScreen(*form.ImgTable), state);
 }
 
-// The table shows the frame, the green felt and each die in its slot, marked
-// or plain, and nothing left over from the animations.
-QImage PlayInvariants::expectedTable(const GameState& state) const
+// The table on screen shows the frame, the green felt and each die in its
+// slot, marked or plain, and nothing left over from the animations.
+void PlayInvariants::checkTableOnScreen(const QImage& shown, const GameState& state)
 {
-    using namespace TableLayout;
-    QImage expected(Width, Height, QImage::Format_RGB32);
-    expected.fill(TableGreen);
-    QPainter painter(&expected);
-    for (const QRect& edge : { QRect(0, 0, Width, 1), QRect(0, BottomEdge, Width, 1), QRect(0, 0, 1, Height), QRect(RightEdge, 0, 1, Height) })
-        painter.fillRect(edge, FrameBlack);
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        const int face = state.Dice[slot];
-        if (face != 0)
-            m_diceImages.Draw(painter, slotLeft(slot), SlotTop, state.RollMark[slot] ? face + 23 : face - 1);
-    }
-    return expected;
-}
-
-void PlayInvariants::checkTableImage(const QImage& shown, const GameState& state)
-{
-    const QImage table = shown.convertToFormat(QImage::Format_RGB32);
-    const QImage expected = expectedTable(state);
-    if (table == expected)
+    const QImage expected = probe::expectedTable(state.Dice, state.RollMark);
+    if (shown == expected)
         return;
-    for (int y = 0; y < table.height(); ++y) {
-        for (int x = 0; x < table.width(); ++x) {
-            if (table.pixel(x, y) == expected.pixel(x, y))
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == expected.pixel(x, y))
                 continue;
             fail(QStringLiteral("the table shows %1 at (%2, %3) where the dice %4 need %5")
-                     .arg(table.pixel(x, y), 8, 16, QLatin1Char('0')).arg(x).arg(y).arg(numbersText(state.Dice))
+                     .arg(shown.pixel(x, y), 8, 16, QLatin1Char('0')).arg(x).arg(y).arg(numbersText(state.Dice))
                      .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0')));
             return;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dice_images.h"
 #include "game_state.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <utility>
@@ -34,16 +34,12 @@ public:
 private:
     void observeBookings(const GameState& state);
     void startRoll(const GameState& state, int emptySlots);
-    void checkBookedValue(int row, const GameState& state);
     void checkTurn(const GameState& state);
     void checkDice(const GameState& state);
-    void checkTotals(const ScoreRows& score);
     void checkWindow(const TMainForm& form, const GameState& state);
-    QImage expectedTable(const GameState& state) const;
-    void checkTableImage(const QImage& shown, const GameState& state);
+    void checkTableOnScreen(const QImage& shown, const GameState& state);
     void fail(const QString& violation);
 
-    DiceImages m_diceImages;
     ScoreRows m_scores = GameState {}.Score;
     bool m_firstTurn = true;
     int m_bookingsThisTurn = 0;
