@@ -1,3 +1,6 @@
+#include "table_probe.h"
+#include "top_pips.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -12,7 +15,8 @@ namespace tumblekast {
 
 namespace {
 
-constexpr QRgb TableGreen = 0xFF008000;
+using probe::allOf;
+using probe::TableGreen;
 constexpr QRgb Peach = 0xFFFFAD7F;
 constexpr int Cell = 64;
 
@@ -28,17 +32,6 @@ QImage dieImage(int face, int block)
 }
 
 int grey(QRgb c) { return (qRed(c) + qGreen(c) + qBlue(c)) / 3; }
-
-bool allOf(const QImage& image, const QRect& rect, QRgb colour)
-{
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (image.pixel(x, y) != colour)
-                return false;
-        }
-    }
-    return true;
-}
 
 // The smallest rectangle holding every pixel that is not table green.
 QRect dieBounds(const QImage& image)
@@ -64,16 +57,14 @@ int commonestGrey(const QImage& image, const QRect& rect)
     return std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
 }
 
-// Where the pips of the top face stand in the plain picture.
-const std::array<std::vector<QPoint>, 7> PipCentres { {
-    {},
-    { { 31, 17 } },
-    { { 31, 9 }, { 31, 26 } },
-    { { 16, 17 }, { 31, 17 }, { 46, 18 } },
-    { { 32, 8 }, { 19, 17 }, { 43, 17 }, { 30, 27 } },
-    { { 31, 8 }, { 18, 17 }, { 31, 17 }, { 44, 18 }, { 31, 28 } },
-    { { 15, 21 }, { 26, 13 }, { 36, 6 }, { 26, 31 }, { 37, 23 }, { 47, 15 } },
-} };
+// Where the generator stands the pips of the top face in the plain picture.
+std::vector<QPoint> pipCentres(int face)
+{
+    std::vector<QPoint> centres;
+    for (const artgen::PictureSpot spot : artgen::TopPipSpots[face])
+        centres.emplace_back(spot.x, spot.y);
+    return centres;
+}
 
 // A pixel of the plain picture moved to where the block's smaller die has it.
 QPoint scaledAboutCentre(QPoint p, int block)
@@ -85,7 +76,7 @@ QPoint scaledAboutCentre(QPoint p, int block)
 
 bool nearAnyPipOf(int face, QPoint p)
 {
-    for (const QPoint pip : PipCentres[face]) {
+    for (const QPoint pip : pipCentres(face)) {
         if ((pip - p).manhattanLength() < 8)
             return true;
     }
@@ -159,12 +150,12 @@ private slots:
             for (int face = 1; face <= 6; ++face) {
                 const QImage die = dieImage(face, block);
                 const QString where = QString("face %1 block %2").arg(face).arg(block);
-                for (const QPoint pip : PipCentres[face]) {
+                for (const QPoint pip : pipCentres(face)) {
                     const int level = grey(die.pixel(scaledAboutCentre(pip, block)));
                     QVERIFY2(level >= 5 && level <= 40, qPrintable(where));
                 }
                 for (int other = 1; other <= 6; ++other) {
-                    for (const QPoint spot : PipCentres[other]) {
+                    for (const QPoint spot : pipCentres(other)) {
                         if (!nearAnyPipOf(face, spot) && block == 0)
                             QVERIFY2(grey(die.pixel(spot)) >= 250, qPrintable(where));
                     }

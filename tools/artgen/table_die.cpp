@@ -2,6 +2,7 @@
 
 #include "rounded_cube.h"
 #include "table_view.h"
+#include "top_pips.h"
 
 #include <array>
 #include <optional>
@@ -11,22 +12,6 @@ namespace artgen {
 namespace {
 
 constexpr double Rounding = 0.42;
-
-struct PictureSpot {
-    int x;
-    int y;
-};
-
-// Where the pips of the top face stand in the 64 x 64 picture.
-const std::array<std::vector<PictureSpot>, 7> TopPipSpots { {
-    {},
-    { { 31, 17 } },
-    { { 31, 9 }, { 31, 26 } },
-    { { 16, 17 }, { 31, 17 }, { 46, 18 } },
-    { { 32, 8 }, { 19, 17 }, { 43, 17 }, { 30, 27 } },
-    { { 31, 8 }, { 18, 17 }, { 31, 17 }, { 44, 18 }, { 31, 28 } },
-    { { 15, 21 }, { 26, 13 }, { 36, 6 }, { 26, 31 }, { 37, 23 }, { 47, 15 } },
-} };
 
 // Brightness as a linear function of the normal as the viewer sees it, fitted
 // so that the top face comes out beyond white (and is cut to white, which
