@@ -1,6 +1,7 @@
 // Starts the game under the X server in $DISPLAY and measures what a player
 // notices of its weight: how long until the window is on screen, how much
-// memory it holds, and how much CPU it burns while nobody touches it.
+// memory it holds, and how much CPU it burns and how often it wakes while
+// nobody touches it, before and after a roll with sound.
 //
 //     window_bench <path to tumblekast> [starts]
 
@@ -9,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -53,16 +55,54 @@ void watchNewWindows(xcb_connection_t* connection)
     xcb_flush(connection);
 }
 
-// Blocks until a window with the game's title is mapped.
-void waitForGameWindow(xcb_connection_t* connection)
+// Blocks until a window with the game's title is mapped, and gives it.
+xcb_window_t waitForGameWindow(xcb_connection_t* connection)
 {
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
         const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
         free(event);
         if (mapped && windowTitle(connection, window) == WindowTitle)
-            return;
+            return window;
     }
+    return XCB_WINDOW_NONE;
+}
+
+xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&free)> mapping(
+        xcb_get_keyboard_mapping_reply(connection,
+            xcb_get_keyboard_mapping(connection, setup->min_keycode, static_cast<uint8_t>(count)), nullptr),
+        &free);
+    if (!mapping)
+        return 0;
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    for (int i = 0; i < xcb_get_keyboard_mapping_keysyms_length(mapping.get()); ++i) {
+        if (keysyms[i] == keysym)
+            return static_cast<xcb_keycode_t>(setup->min_keycode + i / mapping->keysyms_per_keycode);
+    }
+    return 0;
+}
+
+// Presses and releases Space in the game's window: one roll of six dice,
+// with its shake and rolling sounds.
+void pressSpace(xcb_connection_t* connection, xcb_window_t window)
+{
+    constexpr xcb_keysym_t Space = 0x20;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    for (const uint8_t type : { XCB_KEY_PRESS, XCB_KEY_RELEASE }) {
+        xcb_key_press_event_t key {};
+        key.response_type = type;
+        key.detail = keycodeOf(connection, Space);
+        key.root = screen->root;
+        key.event = window;
+        key.same_screen = 1;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
+            reinterpret_cast<const char*>(&key));
+    }
+    xcb_flush(connection);
 }
 
 pid_t startGame(const char* path)
@@ -98,6 +138,31 @@ double cpuMilliseconds(pid_t pid)
     return 1000.0 * static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// How often the threads of the process have been put to sleep and woken
+// again so far: its context switches, summed over the threads it has now.
+long wakeUps(pid_t pid)
+{
+    long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.find("ctxt_switches:") != std::string::npos)
+                total += std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return total;
+}
+
+// CPU time and wake-ups of the process over 10 s of nobody touching it.
+void reportIdle(pid_t pid, const char* when)
+{
+    const double cpuBefore = cpuMilliseconds(pid);
+    const long wakeUpsBefore = wakeUps(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    std::printf("idle for 10 s %s: CPU time %.0f ms, %ld wake-ups\n", when, cpuMilliseconds(pid) - cpuBefore,
+        wakeUps(pid) - wakeUpsBefore);
+}
+
 // The peak resident set of the process, in MiB.
 double peakResidentMiB(pid_t pid)
 {
@@ -127,10 +192,11 @@ int main(int argc, char** argv)
 
     std::vector<double> startupMs;
     pid_t pid = 0;
+    xcb_window_t window = XCB_WINDOW_NONE;
     for (int run = 0; run < starts; ++run) {
         const Clock::time_point begin = Clock::now();
         pid = startGame(argv[1]);
-        waitForGameWindow(x.connection);
+        window = waitForGameWindow(x.connection);
         startupMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         if (run + 1 < starts)
             stopGame(pid);
@@ -141,10 +207,16 @@ int main(int argc, char** argv)
 
     // The last game stays open: let it settle, then watch it idle.
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    const double cpuBefore = cpuMilliseconds(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    std::printf("CPU time while idle for 10 s: %.0f ms\n", cpuMilliseconds(pid) - cpuBefore);
+    reportIdle(pid, "before any sound");
     std::printf("peak resident memory: %.1f MiB\n", peakResidentMiB(pid));
+
+    // A roll of six dice sounds for about 2.8 s (the shake, then the rolling
+    // while the dice roll in); half a second later the game is idle again.
+    // A PulseAudio null sink that has been idle may hold a new stream for up
+    // to two seconds before it takes its samples, so the watch starts later.
+    pressSpace(x.connection, window);
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    reportIdle(pid, "after a roll with sound");
     stopGame(pid);
     return 0;
 }

@@ -27,9 +27,8 @@ std::optional<SdlAudioApi> loadApi()
         && resolve(library, "SDL_OpenAudioDevice", api.OpenAudioDevice)
         && resolve(library, "SDL_CloseAudioDevice", api.CloseAudioDevice)
         && resolve(library, "SDL_PauseAudioDevice", api.PauseAudioDevice)
-        && resolve(library, "SDL_ClearQueuedAudio", api.ClearQueuedAudio)
-        && resolve(library, "SDL_QueueAudio", api.QueueAudio)
-        && resolve(library, "SDL_GetQueuedAudioSize", api.GetQueuedAudioSize)
+        && resolve(library, "SDL_LockAudioDevice", api.LockAudioDevice)
+        && resolve(library, "SDL_UnlockAudioDevice", api.UnlockAudioDevice)
         && resolve(library, "SDL_GetAudioDeviceStatus", api.GetAudioDeviceStatus);
     if (!complete)
         return std::nullopt;

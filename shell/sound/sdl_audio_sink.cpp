@@ -2,14 +2,13 @@
 
 #include "deferred_audio.h"
 #include "sdl_audio_api.h"
+#include "standard_error_muted.h"
+
+#include <QObject>
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 
 namespace tumblekast {
 
@@ -20,111 +19,144 @@ using namespace std::chrono_literals;
 constexpr int SampleRate = 22050;
 // Small, so that a new sound cuts the old one off without a noticeable lag.
 constexpr Uint16 BufferSamples = 512;
-constexpr auto PollInterval = 5ms;
-// A device that stops taking samples holds a waiting call no longer than
-// this beyond the sound's own length.
-constexpr auto StallAllowance = 500ms;
+// Silence handed out after the last sound before the device is closed. With
+// the closing itself (SDL lets two buffers drain) the device rests well
+// within half a second of the sound's end.
+constexpr std::size_t SilenceBeforeRest = SampleRate / 5;
+// A device that does not start taking samples holds a waiting call no
+// longer than this.
+constexpr auto StartAllowance = 500ms;
+constexpr auto StartPoll = 2ms;
 
-std::chrono::steady_clock::duration playingTime(std::size_t samples, int sampleRate)
+std::chrono::steady_clock::duration playingTime(std::size_t samples)
 {
-    const std::chrono::duration<double> seconds(static_cast<double>(samples) / sampleRate);
+    const std::chrono::duration<double> seconds(static_cast<double>(samples) / SampleRate);
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(seconds);
 }
-
-// The audio libraries SDL probes write their complaints straight to the
-// standard error: ALSA alone prints a dozen lines when there is no sound
-// card. The game reports nothing about sound, so while SDL looks for a
-// device the standard error goes to /dev/null.
-class StandardErrorMuted {
-public:
-    StandardErrorMuted()
-    {
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDERR_FILENO);
-            close(null);
-        }
-    }
-
-    ~StandardErrorMuted()
-    {
-        std::fflush(stderr);
-        if (m_saved >= 0) {
-            dup2(m_saved, STDERR_FILENO);
-            close(m_saved);
-        }
-    }
-
-    StandardErrorMuted(const StandardErrorMuted&) = delete;
-    StandardErrorMuted& operator=(const StandardErrorMuted&) = delete;
-
-private:
-    int m_saved = -1;
-};
 
 }
 
 SdlAudioSink::SdlAudioSink()
     : m_sdl(SdlAudioApi::load())
+    , m_guiThread(std::make_unique<QObject>())
 {
     if (!m_sdl)
         return;
     // Ctrl+C and the window's close box belong to Qt, not to SDL.
     m_sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tumblekast");
-    const StandardErrorMuted muted;
-    m_audioStarted = m_sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (m_audioStarted)
-        open();
+    {
+        const StandardErrorMuted muted;
+        m_audioStarted = m_sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    m_hasOutput = m_audioStarted && openDevice();
+    // Silence until the first sound, so that a device opened for nothing
+    // goes to rest again.
+    if (m_hasOutput)
+        m_sdl->PauseAudioDevice(m_device, 0);
 }
 
 SdlAudioSink::~SdlAudioSink()
 {
-    if (m_device != 0)
-        m_sdl->CloseAudioDevice(m_device);
+    closeDevice();
     if (m_audioStarted)
         m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioSink::open()
+// Opens the device paused: a sound put in place before it plays fills the
+// very first buffer the device asks for.
+bool SdlAudioSink::openDevice()
 {
     SDL_AudioSpec wanted {};
     wanted.freq = SampleRate;
     wanted.format = AUDIO_U8;
     wanted.channels = 1;
     wanted.samples = BufferSamples;
-    SDL_AudioSpec obtained {};
-    m_device = m_sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    wanted.callback = &SdlAudioSink::feed;
+    wanted.userdata = this;
+    const StandardErrorMuted muted;
+    m_device = m_sdl->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    return m_device != 0;
+}
+
+void SdlAudioSink::closeDevice()
+{
     if (m_device == 0)
         return;
-    m_bufferTime = playingTime(obtained.samples, obtained.freq);
-    // Unpaused for good: with nothing queued SDL plays silence.
-    m_sdl->PauseAudioDevice(m_device, 0);
+    m_sdl->CloseAudioDevice(m_device);
+    m_device = 0;
+}
+
+// The device was lost under way: the sound server went away, or the sound
+// card with it.
+bool SdlAudioSink::deviceFailed() const
+{
+    return m_sdl->GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
 }
 
 void SdlAudioSink::play(std::span<const std::uint8_t> samples)
 {
-    if (m_device == 0)
+    if (!m_hasOutput)
         return;
-    m_sdl->ClearQueuedAudio(m_device);
-    if (m_sdl->QueueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size())) != 0)
+    if (m_device != 0 && deviceFailed())
+        closeDevice();
+    if (m_device == 0 && !openDevice())
         return;
-    m_expectedEnd = Clock::now() + playingTime(samples.size(), SampleRate) + m_bufferTime;
+    std::vector<std::uint8_t> sound(samples.begin(), samples.end());
+    m_sdl->LockAudioDevice(m_device);
+    m_mixer.start(std::move(sound));
+    m_soundBegan.reset();
+    m_restAsked = false;
+    m_sdl->UnlockAudioDevice(m_device);
+    m_sdl->PauseAudioDevice(m_device, 0);
 }
 
+// The sound began when its first samples went to the device and lasts its
+// length from there; until it has begun, the device is asked now and then.
 void SdlAudioSink::waitUntilFinished()
+{
+    const Clock::time_point giveUpAt = Clock::now() + StartAllowance;
+    while (m_device != 0 && !deviceFailed() && Clock::now() < giveUpAt) {
+        m_sdl->LockAudioDevice(m_device);
+        const std::optional<Clock::time_point> began = m_soundBegan;
+        const std::size_t length = m_mixer.length();
+        m_sdl->UnlockAudioDevice(m_device);
+        if (length == 0)
+            return;
+        if (began) {
+            std::this_thread::sleep_until(*began + playingTime(length));
+            return;
+        }
+        std::this_thread::sleep_for(StartPoll);
+    }
+}
+
+void SdlAudioSink::feed(void* sink, std::uint8_t* buffer, int length)
+{
+    static_cast<SdlAudioSink*>(sink)->feed({ buffer, static_cast<std::size_t>(length) });
+}
+
+void SdlAudioSink::feed(std::span<std::uint8_t> buffer)
+{
+    if (m_mixer.fill(buffer))
+        m_soundBegan = Clock::now();
+    if (m_mixer.silentSamples() >= SilenceBeforeRest && !m_restAsked) {
+        m_restAsked = true;
+        // The device cannot be closed from its own thread.
+        QMetaObject::invokeMethod(m_guiThread.get(), [this] { restIfStillSilent(); }, Qt::QueuedConnection);
+    }
+}
+
+// A sound played since the audio thread asked keeps the device open.
+void SdlAudioSink::restIfStillSilent()
 {
     if (m_device == 0)
         return;
-    const Clock::time_point giveUpAt = m_expectedEnd + StallAllowance;
-    while (m_sdl->GetQueuedAudioSize(m_device) > 0 && m_sdl->GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING
-        && Clock::now() < giveUpAt)
-        std::this_thread::sleep_for(PollInterval);
-    // SDL takes samples from the queue a buffer at a time, so the last buffer
-    // is still sounding when the queue has run empty.
-    std::this_thread::sleep_until(std::min(m_expectedEnd, Clock::now() + m_bufferTime));
+    m_sdl->LockAudioDevice(m_device);
+    const bool silent = m_restAsked;
+    m_sdl->UnlockAudioDevice(m_device);
+    if (silent)
+        closeDevice();
 }
 
 std::unique_ptr<AudioSink> openSystemAudio()

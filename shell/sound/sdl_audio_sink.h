@@ -1,9 +1,14 @@
 #pragma once
 
 #include "audio_sink.h"
+#include "sound_mixer.h"
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
+
+class QObject;
 
 namespace tumblekast {
 
@@ -11,8 +16,11 @@ struct SdlAudioApi;
 
 // Plays through SDL's audio, which runs on a thread of its own, so a sound
 // goes on while the GUI thread sleeps through an animation. The device is
-// opened once, by the constructor, for the sound effects' own format; SDL
-// converts to whatever the output wants.
+// opened for the sound effects' own format (SDL converts to whatever the
+// output wants) and closed again soon after the last sound has ended: SDL 2
+// keeps feeding an open device, paused or not, and that would wake the
+// program hundreds of times a second for as long as it runs. Opening it
+// again takes a millisecond or two, so the next sound starts as promptly.
 class SdlAudioSink final : public AudioSink {
 public:
     SdlAudioSink();
@@ -22,7 +30,11 @@ public:
 
     // False when there is no audio output, it could not be opened or SDL is
     // not installed; the sink is silent then.
-    bool isOpen() const { return m_device != 0; }
+    bool hasOutput() const { return m_hasOutput; }
+
+    // True while the device is closed because nothing has played for a
+    // while; the next sound opens it again.
+    bool isResting() const { return m_hasOutput && m_device == 0; }
 
     void play(std::span<const std::uint8_t> samples) override;
     void waitUntilFinished() override;
@@ -30,15 +42,27 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void open();
+    bool openDevice();
+    void closeDevice();
+    bool deviceFailed() const;
+    // On the audio thread, whenever the device wants samples.
+    static void feed(void* sink, std::uint8_t* buffer, int length);
+    void feed(std::span<std::uint8_t> buffer);
+    // On the GUI thread, when the audio thread has handed out silence long enough.
+    void restIfStillSilent();
 
     const SdlAudioApi* m_sdl = nullptr;
     bool m_audioStarted = false;
+    bool m_hasOutput = false;
     std::uint32_t m_device = 0;
-    // How long the device takes to play one buffer that SDL hands it.
-    Clock::duration m_bufferTime {};
-    // When the sound last queued should have been heard to its end.
-    Clock::time_point m_expectedEnd {};
+    // The GUI thread's end of the audio thread's call to rest.
+    std::unique_ptr<QObject> m_guiThread;
+
+    // Shared with the audio thread, under SDL's lock of the device:
+    SoundMixer m_mixer;
+    // When the first samples of the sound last played went to the device.
+    std::optional<Clock::time_point> m_soundBegan;
+    bool m_restAsked = false;
 };
 
 }

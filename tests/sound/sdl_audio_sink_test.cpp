@@ -5,12 +5,17 @@
 
 #include "sdl_audio_sink.h"
 
+#include <QCoreApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -81,6 +86,20 @@ private:
     std::FILE* m_capture = nullptr;
 };
 
+// The threads SDL runs to feed an audio device ("SDLAudioP2", ...).
+int audioThreads()
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.starts_with("SDLAudio"))
+            ++count;
+    }
+    return count;
+}
+
 // Each test picks the driver it needs, so that running the tests by hand on a
 // computer with speakers plays nothing aloud.
 void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
@@ -93,7 +112,7 @@ protected:
 TEST_F(SdlAudioSinkTest, aWaitLastsAboutAsLongAsTheSound)
 {
     SdlAudioSink sink;
-    ASSERT_TRUE(sink.isOpen());
+    ASSERT_TRUE(sink.hasOutput());
     const auto elapsed = timeOf([&] {
         sink.play(soundOf(0.6));
         sink.waitUntilFinished();
@@ -105,14 +124,14 @@ TEST_F(SdlAudioSinkTest, aWaitLastsAboutAsLongAsTheSound)
 TEST_F(SdlAudioSinkTest, playReturnsAtOnce)
 {
     SdlAudioSink sink;
-    ASSERT_TRUE(sink.isOpen());
+    ASSERT_TRUE(sink.hasOutput());
     EXPECT_LT(timeOf([&] { sink.play(soundOf(1.5)); }), 200ms);
 }
 
 TEST_F(SdlAudioSinkTest, aNewSoundCutsOffTheOneStillPlaying)
 {
     SdlAudioSink sink;
-    ASSERT_TRUE(sink.isOpen());
+    ASSERT_TRUE(sink.hasOutput());
     sink.play(soundOf(1.5));
     const auto elapsed = timeOf([&] {
         sink.play(soundOf(0.05));
@@ -124,8 +143,36 @@ TEST_F(SdlAudioSinkTest, aNewSoundCutsOffTheOneStillPlaying)
 TEST_F(SdlAudioSinkTest, waitingWithNothingPlayingReturnsAtOnce)
 {
     SdlAudioSink sink;
-    ASSERT_TRUE(sink.isOpen());
+    ASSERT_TRUE(sink.hasOutput());
     EXPECT_LT(timeOf([&] { sink.waitUntilFinished(); }), 100ms);
+}
+
+// Once the last sound has ended, the device is not fed for long: half a
+// second later SDL's thread that feeds it is gone, as before the first sound.
+TEST_F(SdlAudioSinkTest, restsWithinHalfASecondOfTheLastSoundsEnd)
+{
+    SdlAudioSink sink;
+    ASSERT_TRUE(sink.hasOutput());
+    sink.play(soundOf(0.3));
+    sink.waitUntilFinished();
+    EXPECT_FALSE(sink.isResting()) << "rested while the sound played";
+    QTest::qWait(500);
+    EXPECT_TRUE(sink.isResting());
+    EXPECT_EQ(audioThreads(), 0);
+}
+
+TEST_F(SdlAudioSinkTest, theNextSoundAfterARestPlaysItsWholeLength)
+{
+    SdlAudioSink sink;
+    ASSERT_TRUE(sink.hasOutput());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.isResting(); }, 2000));
+    const auto elapsed = timeOf([&] {
+        sink.play(soundOf(0.6));
+        sink.waitUntilFinished();
+    });
+    EXPECT_FALSE(sink.isResting());
+    EXPECT_GE(elapsed, 500ms);
+    EXPECT_LT(elapsed, 2s);
 }
 
 // The game may meet a computer without sound: SDL finds no driver, or a
@@ -149,7 +196,8 @@ protected:
 TEST_P(NoAudioDevice, isSilentAndNeverWaits)
 {
     SdlAudioSink sink;
-    EXPECT_FALSE(sink.isOpen());
+    EXPECT_FALSE(sink.hasOutput());
+    EXPECT_FALSE(sink.isResting());
     const auto elapsed = timeOf([&] {
         sink.play(soundOf(1.0));
         sink.waitUntilFinished();
@@ -175,4 +223,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoAudioDevice,
     [](const testing::TestParamInfo<Silence>& info) { return std::string(info.param.name); });
 
 }
+}
+
+// The sink hands the closing of a resting device to the GUI thread, through
+// Qt's event queue.
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

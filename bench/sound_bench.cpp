@@ -1,0 +1,66 @@
+// How promptly a sound starts once the audio device has gone to rest after
+// the last one, its reopening included. A waited sound lasts its length from
+// the moment its first samples reach the device, so a waited Click takes its
+// own 47 ms plus that start-up time.
+//
+//     sound_bench [rounds]
+
+#include "sdl_audio_sink.h"
+#include "sound_effects.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace tumblekast;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double ClickMilliseconds = 47.0;
+
+// Runs the event loop, as the idle game does, until the device rests. A
+// PulseAudio null sink that has been idle sleeps for up to two seconds
+// before it takes the samples of a new stream, and the silence after a sound
+// is only counted as the device takes it.
+bool waitForRest(const SdlAudioSink& sink)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!sink.isResting() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return sink.isResting();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
+    SdlAudioSink sink;
+    if (!sink.hasOutput()) {
+        std::fprintf(stderr, "no audio output\n");
+        return 1;
+    }
+    SoundEffects effects(sink, [] { return true; });
+    std::vector<double> startMs;
+    for (int round = 0; round < rounds; ++round) {
+        if (!waitForRest(sink)) {
+            std::fprintf(stderr, "the audio device did not go to rest\n");
+            return 1;
+        }
+        const Clock::time_point begin = Clock::now();
+        effects.PlayWave("Click", true);
+        const double waitedMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        startMs.push_back(waitedMs - ClickMilliseconds);
+    }
+    std::sort(startMs.begin(), startMs.end());
+    std::printf("a sound's start after the device went to rest: median %.1f ms, slowest %.1f ms (%d sounds)\n",
+        startMs[startMs.size() / 2], startMs.back(), rounds);
+    return 0;
+}
