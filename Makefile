@@ -27,9 +27,11 @@ test: build sanitized fuzz
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
 # The benchmarks need a real X server for the dice table to show its frames.
+# The game's sound goes to a PulseAudio null sink of the benchmark's own.
 bench: build
 	xvfb-run -a $(BUILD)/bench/dice_table_bench
-	xvfb-run -a $(BUILD)/bench/window_bench $(BUILD)/tumblekast
+	xvfb-run -a bench/with_null_sink.sh $(BUILD)/bench/window_bench $(BUILD)/tumblekast
+	bench/with_null_sink.sh $(BUILD)/bench/sound_bench
 
 soak: build
 	QT_QPA_PLATFORM=offscreen TUMBLEKAST_RANDOM_SEED=$(SOAK_SEED) TUMBLEKAST_RANDOM_EVENTS=$(SOAK_EVENTS) \
