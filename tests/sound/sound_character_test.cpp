@@ -4,6 +4,8 @@
 #include "sound_files.h"
 #include "wave_samples.h"
 
+#include <QByteArray>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,6 +108,53 @@ TEST(SoundCharacter, shakesRattleForTheirWholeLength)
         const double seconds = shake.size() / SampleRate;
         for (double start = 0.0; start + Window <= seconds; start += Window)
             EXPECT_GT(peak(between(shake, start, start + Window)), 0.25 * peak(shake)) << name << " silent after " << start << " s";
+    }
+}
+
+// The levels of `levels` over successive windows of 10 ms, quietest first,
+// as fractions of its loudest sample.
+std::vector<double> quietestFirst(const std::vector<double>& levels)
+{
+    constexpr std::size_t Window = 220;
+    std::vector<double> windows;
+    for (std::size_t start = 0; start + Window <= levels.size(); start += Window)
+        windows.push_back(rms({ levels.begin() + static_cast<std::ptrdiff_t>(start), levels.begin() + static_cast<std::ptrdiff_t>(start + Window) }) / peak(levels));
+    std::sort(windows.begin(), windows.end());
+    return windows;
+}
+
+// Between hits a shaken cup is never silent: the dice slide and tumble over
+// each other, and the more dice, the denser that rattle.
+TEST(SoundCharacter, shakesRattleBetweenTheirHitsTheDenserTheMoreDice)
+{
+    double previousMedian = 0.0;
+    for (const char* name : { "Shake_1", "Shake_3", "Shake_6" }) {
+        const std::vector<double> windows = quietestFirst(levelsOf(name));
+        ASSERT_FALSE(windows.empty()) << name;
+        EXPECT_GT(windows[windows.size() / 5], 0.005) << name << ": a fifth of it is all but silent";
+        const double median = windows[windows.size() / 2];
+        EXPECT_GT(median, 1.5 * previousMedian) << name << " rattles no denser than with fewer dice";
+        previousMedian = median;
+    }
+}
+
+// An 8-bit sound whose tails simply round away stops dead in runs of exact
+// silence; a dithered one fades into a faint hiss up to its final fade-out.
+TEST(SoundCharacter, everySoundFadesIntoItsFloorInsteadOfStoppingDead)
+{
+    constexpr std::size_t FadeIn = 23;
+    constexpr std::size_t FadeOut = 331;
+    constexpr std::size_t LongestSilence = 441; // 20 ms
+    for (const SoundLength& sound : SoundLengths) {
+        const std::vector<double> levels = levelsOf(sound.name);
+        ASSERT_GT(levels.size(), FadeIn + FadeOut) << sound.name;
+        std::size_t run = 0;
+        std::size_t longest = 0;
+        for (std::size_t i = FadeIn; i < levels.size() - FadeOut; ++i) {
+            run = levels[i] == 0.0 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LT(longest, LongestSilence) << sound.name << " falls silent for " << longest << " samples";
     }
 }
 

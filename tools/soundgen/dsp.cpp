@@ -68,4 +68,19 @@ void normalise(Samples& samples, double peak)
         sample *= peak / loudest;
 }
 
+// The dither is triangular, the difference of two uniform draws, which takes
+// away any dependence of the rounding error on the signal. Drawing the pairs
+// from successive samples tilts its hiss upwards: four fifths of it lies
+// above 5 kHz, where the ear is less sensitive, and little is left under the
+// low ringing of the knocks, the tails that fade longest.
+void addDither(Samples& samples, Random& random)
+{
+    double previous = random.between(-0.5, 0.5);
+    for (double& sample : samples) {
+        const double current = random.between(-0.5, 0.5);
+        sample += (current - previous) * EightBitStep;
+        previous = current;
+    }
+}
+
 }

@@ -10,6 +10,9 @@ constexpr int SampleRate = 22050;
 // A sound while it is being made: one value per sample, -1 to 1 once finished.
 using Samples = std::vector<double>;
 
+// One step of the 8-bit output: full scale, 1, lies 127 steps from silence.
+constexpr double EightBitStep = 1.0 / 127.0;
+
 constexpr int samplesOf(double seconds)
 {
     return static_cast<int>(seconds * SampleRate + 0.5);
@@ -69,5 +72,10 @@ void fadeEdges(Samples& samples, int fadeInLength, int fadeOutLength);
 
 // Scales the sound so that its loudest sample reaches `peak` (at most 1).
 void normalise(Samples& samples, double peak);
+
+// Adds a dither of up to one 8-bit step either way, so that rounding to 8
+// bits no longer follows the signal: a tail fading below one step goes on,
+// under a faint hiss, instead of stopping dead.
+void addDither(Samples& samples, Random& random);
 
 }

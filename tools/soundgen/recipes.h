@@ -11,8 +11,9 @@ namespace soundgen {
 // faster and settles; with several dice they also clack into each other.
 Samples makeRoll(int dice, int length, Random& random);
 
-// Dice shaken in a leather cup: a stroke back or forth every eighth of a
-// second or so throws the dice against the wall in a burst of rattling.
+// Dice shaken in a leather cup: strokes back and forth, about eight a second
+// and never quite even, throw the dice against the wall one by one, over a
+// rattle that never stops; the more dice, the denser it all gets.
 Samples makeShake(int dice, int length, Random& random);
 
 // The refusal: a short bleating cry around 550 Hz, loud at once and fading.
@@ -22,7 +23,9 @@ Samples makeBaah(int length, Random& random);
 Samples makeClick(int length, Random& random);
 
 // The last touch every sound gets: no DC offset, its loudest sample at
-// `peak`, and short ramps from and to silence at its ends.
-void finish(Samples& samples, double peak);
+// `peak`, a dither that lets its quietest tails fade into a faint hiss
+// instead of stopping dead at the last 8-bit step, and short ramps from and
+// to silence at its ends.
+void finish(Samples& samples, double peak, Random& random);
 
 }

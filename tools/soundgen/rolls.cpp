@@ -70,7 +70,7 @@ Samples makeRoll(int dice, int length, Random& random)
         addBounces(out, landing, restTime, first ? 1.0 : random.between(0.6, 0.95), random);
     }
     addCollisions(out, dice, seconds, random);
-    finish(out, 0.85);
+    finish(out, 0.85, random);
     return out;
 }
 

@@ -68,7 +68,7 @@ Samples makeBaah(int length, Random& random)
             voice += formant.process(source);
         out[i] = bleat.loudnessAt(time, seconds) * voice;
     }
-    finish(out, 0.85);
+    finish(out, 0.85, random);
     return out;
 }
 
@@ -76,16 +76,17 @@ Samples makeClick(int length, Random& random)
 {
     Samples out(length, 0.0);
     addStrike(out, 0.003, 1.0, Body::Die, random);
-    finish(out, 0.6);
+    finish(out, 0.6, random);
     return out;
 }
 
-void finish(Samples& samples, double peak)
+void finish(Samples& samples, double peak, Random& random)
 {
     constexpr double FadeIn = 0.001;
     constexpr double FadeOut = 0.015;
     removeDc(samples);
     normalise(samples, peak);
+    addDither(samples, random);
     fadeEdges(samples, samplesOf(FadeIn), samplesOf(FadeOut));
 }
 

@@ -31,7 +31,7 @@ private:
 
 std::uint8_t toUnsigned8(double sample)
 {
-    const long level = 128 + std::lround(127.0 * sample);
+    const long level = 128 + std::lround(sample / EightBitStep);
     return static_cast<std::uint8_t>(std::clamp(level, 0L, 255L));
 }
 
