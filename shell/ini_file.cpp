@@ -1,20 +1,35 @@
 #include "ini_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <unistd.h>
 
 namespace tumblekast {
 
 namespace {
 
-// Bytes are taken one for one as Latin-1 characters, so that lines the game
-// does not understand are written back byte for byte, whatever their encoding.
-QString readText(const QString& fileName)
+// Nothing when the file is there but cannot be read; no bytes when it is not
+// there at all, which includes a link to a file still to be made. (QFile's
+// own test for a file takes such a link for a file.)
+std::optional<QByteArray> readBytes(const QString& fileName)
 {
+    if (!QFileInfo::exists(fileName))
+        return QByteArray();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll());
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// The bytes written so far are on the disk, not only in the system's cache.
+bool syncedToDisk(QSaveFile& file)
+{
+    return file.flush() && ::fsync(file.handle()) == 0;
 }
 
 // Blanks as the INI format knows them: ASCII white space only. A byte such as
@@ -58,7 +73,15 @@ qsizetype bodyLength(const QString& line)
 IniFile::IniFile(QString fileName)
     : m_fileName(std::move(fileName))
 {
-    const QString text = readText(m_fileName);
+    const std::optional<QByteArray> bytes = readBytes(m_fileName);
+    if (!bytes) {
+        m_unreadable = true;
+        return;
+    }
+    // Bytes are taken one for one as Latin-1 characters, so that lines the
+    // game does not understand are written back byte for byte, whatever
+    // their encoding.
+    const QString text = QString::fromLatin1(*bytes);
     if (text.isEmpty())
         return;
     if (text.contains(u"\r\n"))
@@ -103,17 +126,30 @@ void IniFile::setValue(QStringView section, QStringView key, QStringView value)
 }
 
 // QSaveFile refuses to replace a file that the user may not write, even where
-// the folder would allow the rename.
+// the folder would allow the rename. A full disk may cut the new text short
+// at any step before it is on the disk; the temporary file is then dropped,
+// for renaming it would put the cut text in place of the whole old one.
 bool IniFile::save() const
 {
+    if (m_unreadable)
+        return false;
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    const QByteArray bytes = text().toLatin1();
+    if (file.write(bytes) != bytes.size() || !syncedToDisk(file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString IniFile::text() const
+{
     QString text = m_lines.join(u'\n');
     if (m_endsWithBreak && !m_lines.isEmpty())
         text += u'\n';
-    file.write(text.toLatin1());
-    return file.commit();
+    return text;
 }
 
 std::optional<qsizetype> IniFile::findSection(QStringView section) const

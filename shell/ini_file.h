@@ -16,7 +16,9 @@ namespace tumblekast {
 // editors mixed the two kinds of line break read like any other.
 class IniFile {
 public:
-    // A file that is missing or cannot be read gives an empty one.
+    // A file that is missing gives an empty one, and so does a file that is
+    // there but cannot be read; such a file is never written, as writing it
+    // would lose what it holds.
     explicit IniFile(QString fileName);
 
     const QString& fileName() const { return m_fileName; }
@@ -29,8 +31,9 @@ public:
     void setValue(QStringView section, QStringView key, QStringView value);
 
     // Writes the file through a temporary file beside it, so that it always
-    // holds either its old or its new text. False when the file or its folder
-    // cannot be written; the file is then left as it was.
+    // holds either its old or its new text. False when the file could not be
+    // read, when it or its folder cannot be written, and when any part of the
+    // new text fails to reach the disk; the file is then left as it was.
     bool save() const;
 
 private:
@@ -44,8 +47,10 @@ private:
     qsizetype sectionEnd(qsizetype header) const;
     std::optional<KeyLine> findKey(QStringView section, QStringView key) const;
     qsizetype insertionPoint(qsizetype header) const;
+    QString text() const;
 
     QString m_fileName;
+    bool m_unreadable = false;
     QStringList m_lines;
     // Each line keeps the carriage return of its break, if it had one; lines
     // the file gains get the file's own kind of break.

@@ -4,7 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <limits>
+
+#include <sys/resource.h>
 
 using namespace tumblekast;
 using namespace tumblekast::test;
@@ -28,6 +31,8 @@ private slots:
     void writingKeepsEverythingElse();
     void valuesReadBackAsWritten();
     void writingLeavesNoTemporaryFileBehind();
+    void aWriteThatFailsPartWayKeepsTheOldFile_data();
+    void aWriteThatFailsPartWayKeepsTheOldFile();
 
 private:
     QString fileName() const { return m_folder->filePath(QStringLiteral("Tumblekast.ini")); }
@@ -222,6 +227,44 @@ void SettingsTest::writingLeavesNoTemporaryFileBehind()
 
     QVERIFY(Settings(fileName()).write(SettingsValues {}));
 
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("Tumblekast.ini") });
+}
+
+// The system refuses to let a file grow past the size limit of the process,
+// as a full disk refuses to let it grow at all: the write stops part way, at
+// whichever step of writing, flushing and syncing meets the limit first.
+void SettingsTest::aWriteThatFailsPartWayKeepsTheOldFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("room");
+
+    const QByteArray small = "[Form]\nLeft=100\nTop=50\nHeight=500\n[Other]\nA=b\n";
+    QTest::newRow("no room at all") << small << 0;
+    QTest::newRow("cut mid-line") << small << 20;
+    QTest::newRow("one byte short") << small + "[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n" << 97;
+    QTest::newRow("larger than the write buffer") << small + "[Big]\n" + QByteArray(40000, 'x') + "\n" << 30000;
+}
+
+void SettingsTest::aWriteThatFailsPartWayKeepsTheOldFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, room);
+    writeFile(fileName(), before);
+
+    rlimit old {};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+    rlimit limited = old;
+    limited.rlim_cur = rlim_t(room);
+    // Past the limit the system would stop the program with a signal
+    // instead of failing the write.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    const bool written = Settings(fileName()).write(SettingsValues {});
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!written);
+    QCOMPARE(readFile(fileName()), before);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("Tumblekast.ini") });
 }
 
