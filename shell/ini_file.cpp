@@ -78,10 +78,8 @@ IniFile::IniFile(QString fileName)
         m_unreadable = true;
         return;
     }
-    // Bytes are taken one for one as Latin-1 characters, so that lines the
-    // game does not understand are written back byte for byte, whatever
-    // their encoding.
-    const QString text = QString::fromLatin1(*bytes);
+    m_encoding = FileEncoding::of(*bytes);
+    const QString text = m_encoding.decode(*bytes);
     if (text.isEmpty())
         return;
     if (text.contains(u"\r\n"))
@@ -136,7 +134,7 @@ bool IniFile::save() const
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = text().toLatin1();
+    const QByteArray bytes = m_encoding.encode(text());
     if (file.write(bytes) != bytes.size() || !syncedToDisk(file)) {
         file.cancelWriting();
         return false;

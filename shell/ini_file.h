@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_encoding.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,8 @@ namespace tumblekast {
 // stays exactly as it was. Names of sections and keys match without regard
 // to case, and the first of two equal names wins. Every line feed ends a
 // line, whether a carriage return stands before it or not, so files whose
-// editors mixed the two kinds of line break read like any other.
+// editors mixed the two kinds of line break read like any other. The file's
+// encoding is kept as well (see `FileEncoding`).
 class IniFile {
 public:
     // A file that is missing gives an empty one, and so does a file that is
@@ -51,6 +54,7 @@ private:
 
     QString m_fileName;
     bool m_unreadable = false;
+    FileEncoding m_encoding;
     QStringList m_lines;
     // Each line keeps the carriage return of its break, if it had one; lines
     // the file gains get the file's own kind of break.

@@ -1,13 +1,15 @@
 // Feeds arbitrary bytes to the game as its settings file, then has the game
 // write its seven values into it. Whatever the file held, nothing may crash
-// or hang, the seven values must read back exactly as written, and every
-// other line must still be there, in its order and to the byte.
+// or hang, the seven values must read back exactly as written, the file must
+// keep its encoding, and every other line must still be there, in its order
+// and to the byte.
 #include "settings.h"
 
 #include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <array>
 #include <cstdint>
@@ -85,6 +87,28 @@ bool isOneOfTheSevenKeys(const QByteArray& line)
     return false;
 }
 
+// A file's text apart from the byte-order mark in front of it. A file of
+// UTF-16 little-endian code units, as its mark and an even number of bytes
+// show, is turned into UTF-8, so that its lines compare like those of any
+// other file; the bytes of all other files are their text.
+struct FileText {
+    QByteArray mark;
+    QByteArray text;
+};
+
+FileText fileText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xff\xfe") && bytes.size() % 2 == 0) {
+        QString units;
+        for (qsizetype i = 2; i < bytes.size(); i += 2)
+            units.append(QChar(qFromLittleEndian<char16_t>(bytes.constData() + i)));
+        return { bytes.left(2), units.toUtf8() };
+    }
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        return { bytes.left(3), bytes.mid(3) };
+    return { {}, bytes };
+}
+
 // The file's lines without those of the seven keys, wherever they stand.
 // Every line feed ends a line; the carriage return of a break is no part of
 // the line's text.
@@ -108,8 +132,12 @@ QByteArrayList otherLines(const QByteArray& text)
 // the headers of the game's own two sections.
 void checkOtherLinesKept(const QByteArray& before, const QByteArray& after)
 {
-    const QByteArrayList old = otherLines(before);
-    const QByteArrayList now = otherLines(after);
+    const FileText oldText = fileText(before);
+    const FileText newText = fileText(after);
+    if (newText.mark != oldText.mark)
+        fail("the file's byte-order mark changed");
+    const QByteArrayList old = otherLines(oldText.text);
+    const QByteArrayList now = otherLines(newText.text);
     if (now.size() < old.size() || now.mid(0, old.size()) != old)
         fail("a line that is not one of the game's keys changed");
     for (const QByteArray& added : now.mid(old.size())) {

@@ -31,6 +31,8 @@ private slots:
     void writingKeepsEverythingElse();
     void valuesReadBackAsWritten();
     void writingLeavesNoTemporaryFileBehind();
+    void byteOrderMarksAreReadAndKept_data();
+    void byteOrderMarksAreReadAndKept();
     void aWriteThatFailsPartWayKeepsTheOldFile_data();
     void aWriteThatFailsPartWayKeepsTheOldFile();
 
@@ -230,6 +232,59 @@ void SettingsTest::writingLeavesNoTemporaryFileBehind()
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("Tumblekast.ini") });
 }
 
+namespace {
+
+// Text as UTF-16 little-endian code units. The text is ASCII; anything
+// else a row needs it appends as raw bytes.
+QByteArray utf16(const QByteArray& ascii)
+{
+    QByteArray bytes;
+    for (const char c : ascii)
+        bytes.append(c).append('\0');
+    return bytes;
+}
+
+}
+
+void SettingsTest::byteOrderMarksAreReadAndKept_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray utf8Mark = "\xef\xbb\xbf";
+    const QByteArray utf16Mark = "\xff\xfe";
+    const QByteArray options = "[Options]\r\nAutoSort=0\r\nAnimateDice=1\r\nSoundFX=1\r\nMusic=0\r\n";
+    QTest::newRow("UTF-8 mark before the first section")
+        << utf8Mark + "[Form]\r\nLeft=100\r\n[Other]\r\nA=\xc3\xa9\r\n" << 100
+        << utf8Mark + "[Form]\r\nLeft=64\r\nTop=32\r\nHeight=450\r\n[Other]\r\nA=\xc3\xa9\r\n" + options;
+    QTest::newRow("UTF-8 mark alone") << utf8Mark << 64
+                                      << utf8Mark + "[Form]\nLeft=64\nTop=32\nHeight=450\n[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n";
+    // A Greek letter, and a surrogate without its partner: the file's own
+    // units, whether they make sense or not, come back as they were.
+    const QByteArray foreign = utf16("A=") + "\xa9\x03" + "\x3d\xd8" + utf16("\r\n");
+    QTest::newRow("UTF-16 little-endian")
+        << utf16Mark + utf16("[Form]\r\nLeft=100\r\n[Other]\r\n") + foreign << 100
+        << utf16Mark + utf16("[Form]\r\nLeft=64\r\nTop=32\r\nHeight=450\r\n[Other]\r\n") + foreign + utf16(options);
+    // Half a code unit at the end: no UTF-16 file, so its bytes are kept
+    // one by one, as those of any other encoding.
+    QTest::newRow("UTF-16 mark before an odd number of bytes")
+        << utf16Mark + utf16("[Form]\nLeft=100\n") + "!" << 64
+        << utf16Mark + utf16("[Form]\nLeft=100\n") + "!\n[Form]\nLeft=64\nTop=32\nHeight=450\n[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n";
+}
+
+void SettingsTest::byteOrderMarksAreReadAndKept()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, left);
+    QFETCH(QByteArray, after);
+
+    QCOMPARE(readFrom(before).left, left);
+    QVERIFY(Settings(fileName()).write(SettingsValues {}));
+
+    QCOMPARE(readFile(fileName()), after);
+}
+
 // The system refuses to let a file grow past the size limit of the process,
 // as a full disk refuses to let it grow at all: the write stops part way, at
 // whichever step of writing, flushing and syncing meets the limit first.
@@ -243,6 +298,7 @@ void SettingsTest::aWriteThatFailsPartWayKeepsTheOldFile_data()
     QTest::newRow("cut mid-line") << small << 20;
     QTest::newRow("one byte short") << small + "[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n" << 97;
     QTest::newRow("larger than the write buffer") << small + "[Big]\n" + QByteArray(40000, 'x') + "\n" << 30000;
+    QTest::newRow("UTF-16") << "\xff\xfe" + utf16(small) << 41;
 }
 
 void SettingsTest::aWriteThatFailsPartWayKeepsTheOldFile()

@@ -1,0 +1,64 @@
+#include "file_encoding.h"
+
+#include <QtEndian>
+
+namespace tumblekast {
+
+namespace {
+
+constexpr QByteArrayView Utf8Mark { "\xEF\xBB\xBF" };
+constexpr QByteArrayView Utf16LittleEndianMark { "\xFF\xFE" };
+
+}
+
+// A file of UTF-16 code units has an even number of bytes; one with an odd
+// number is no such file, and is kept byte for byte like any other.
+FileEncoding FileEncoding::of(QByteArrayView bytes)
+{
+    if (bytes.startsWith(Utf16LittleEndianMark) && bytes.size() % 2 == 0)
+        return FileEncoding(Kind::Utf16LittleEndian);
+    if (bytes.startsWith(Utf8Mark))
+        return FileEncoding(Kind::Utf8WithMark);
+    return FileEncoding(Kind::Bytes);
+}
+
+QByteArrayView FileEncoding::mark() const
+{
+    switch (m_kind) {
+    case Kind::Utf8WithMark:
+        return Utf8Mark;
+    case Kind::Utf16LittleEndian:
+        return Utf16LittleEndianMark;
+    case Kind::Bytes:
+        break;
+    }
+    return {};
+}
+
+QString FileEncoding::decode(QByteArrayView bytes) const
+{
+    bytes = bytes.sliced(mark().size());
+    if (m_kind != Kind::Utf16LittleEndian)
+        return QString::fromLatin1(bytes);
+    // Unit by unit rather than through a decoder, which would replace what
+    // is no valid UTF-16 and so change the file's foreign bytes.
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(qFromLittleEndian<char16_t>(bytes.data() + 2 * i));
+    return text;
+}
+
+QByteArray FileEncoding::encode(QStringView text) const
+{
+    QByteArray bytes = mark().toByteArray();
+    if (m_kind != Kind::Utf16LittleEndian)
+        return bytes + text.toLatin1();
+    bytes.reserve(bytes.size() + 2 * text.size());
+    for (const QChar c : text) {
+        const char16_t unit = qToLittleEndian(c.unicode());
+        bytes.append(reinterpret_cast<const char*>(&unit), 2);
+    }
+    return bytes;
+}
+
+}

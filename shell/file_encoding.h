@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace tumblekast {
+
+// How a settings file's bytes become text and back, so that whatever an
+// editor wrote is written back in the same encoding, byte for byte where the
+// game changed nothing.
+//
+// A file that starts with the UTF-16 little-endian byte-order mark, as the
+// Windows profile functions and Notepad write it, is taken as UTF-16 code
+// units, unpaired surrogates and all. Any other file is taken byte for byte
+// as Latin-1 characters, so that bytes of any encoding come back unchanged;
+// a UTF-8 byte-order mark in front of it stays out of the text but is
+// written back in front of it.
+class FileEncoding {
+public:
+    // Plain bytes, for a file that has none yet.
+    FileEncoding() = default;
+
+    // Recognises the encoding by the file's first bytes.
+    static FileEncoding of(QByteArrayView bytes);
+
+    QString decode(QByteArrayView bytes) const;
+    QByteArray encode(QStringView text) const;
+
+private:
+    enum class Kind {
+        Bytes,
+        Utf8WithMark,
+        Utf16LittleEndian,
+    };
+
+    explicit FileEncoding(Kind kind)
+        : m_kind(kind)
+    {
+    }
+
+    QByteArrayView mark() const;
+
+    Kind m_kind = Kind::Bytes;
+};
+
+}
