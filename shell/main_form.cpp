@@ -2,6 +2,7 @@
 
 #include "button_pictures.h"
 #include "core_text.h"
+#include "desktop.h"
 #include "dice_table.h"
 #include "embedded_picture.h"
 #include "flat_button.h"
@@ -46,8 +47,9 @@ QToolButton* createFlatButton(const char* name, const QRect& geometry, QWidget* 
 
 }
 
-TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces)
+TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces, const Desktop& desktop)
     : m_boxes(boxes)
+    , m_desktop(desktop)
     , m_sound(audio, [this] { return MainMenuOptionsSoundEffects->isChecked(); })
     , m_makeFaces(std::move(makeFaces))
 {
@@ -80,6 +82,12 @@ TMainForm::~TMainForm()
 std::unique_ptr<FaceSource> TMainForm::defaultFaces()
 {
     return std::make_unique<ClockSeededFaces>();
+}
+
+const Desktop& TMainForm::systemDesktop()
+{
+    static const SystemDesktop desktop;
+    return desktop;
 }
 
 int TMainForm::windowHeight() const
@@ -166,10 +174,11 @@ void TMainForm::FormDestroy()
 }
 
 // The window's left and top are those of its frame, as the toolkit places a
-// window; no check brings a stored position back onto the screen.
+// window.
 void TMainForm::applySettings(const SettingsValues& values)
 {
-    move(values.left, values.top);
+    m_storedPosition = { values.left, values.top };
+    move(openingPosition(m_storedPosition));
     setWindowHeight(values.height);
     MainMenuOptionsSortDiceAutomatically->setChecked(values.autoSort);
     MainMenuOptionsAnimateDice->setChecked(values.animateDice);
@@ -177,11 +186,30 @@ void TMainForm::applySettings(const SettingsValues& values)
     MainMenuOptionsMusic->setChecked(values.music);
 }
 
+// A window may stand partly off the screens, but a caption that stands on
+// none of them (a screen unplugged since, a file edited by hand) leaves the
+// player nothing to drag the window back by: the window then opens at the
+// default place.
+QPoint TMainForm::openingPosition(QPoint stored) const
+{
+    const QRect caption(stored + QPoint(FrameBorder, FrameBorder), QSize(WindowWidth - 2 * FrameBorder, CaptionHeight));
+    for (const QRect& screen : m_desktop.screens()) {
+        if (screen.intersects(caption))
+            return stored;
+    }
+    const SettingsValues defaults;
+    return { defaults.left, defaults.top };
+}
+
+// Where the platform keeps the window's place to itself, whatever the window
+// believes its place to be is no place on the screen; the one read at the
+// start is kept for the next run on a desktop that tells it.
 SettingsValues TMainForm::currentSettings() const
 {
+    const QPoint position = m_desktop.reportsWindowPositions() ? pos() : m_storedPosition;
     return {
-        .left = x(),
-        .top = y(),
+        .left = position.x(),
+        .top = position.y(),
         .height = windowHeight(),
         .autoSort = MainMenuOptionsSortDiceAutomatically->isChecked(),
         .animateDice = MainMenuOptionsAnimateDice->isChecked(),

@@ -20,6 +20,7 @@ class QToolButton;
 namespace tumblekast {
 
 class DiceTable;
+class Desktop;
 class MessageBoxes;
 class ScoreSheet;
 class Shape;
@@ -49,10 +50,12 @@ public:
 
     // `makeFaces` is asked for the source of dice faces once the settings have
     // been applied; by default it is seeded from the clock.
-    TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces = defaultFaces);
+    TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces = defaultFaces,
+        const Desktop& desktop = systemDesktop());
     ~TMainForm() override;
 
     static std::unique_ptr<FaceSource> defaultFaces();
+    static const Desktop& systemDesktop();
 
     int windowHeight() const;
     void setWindowHeight(int height);
@@ -127,10 +130,14 @@ private:
     void createScoreBox(QWidget* client);
     void loadButtonPictures();
     void applySettings(const SettingsValues& values);
+    QPoint openingPosition(QPoint stored) const;
     SettingsValues currentSettings() const;
     QString settingsFileName() const;
 
     MessageBoxes& m_boxes;
+    const Desktop& m_desktop;
+    // Left and top as the settings file gave them.
+    QPoint m_storedPosition;
     SoundEffects m_sound;
     FaceSourceMaker m_makeFaces;
     std::unique_ptr<FaceSource> m_faces;

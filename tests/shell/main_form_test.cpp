@@ -43,6 +43,10 @@ private slots:
 
     void startWithoutFileUsesDefaultsAndCreatesIt();
     void startReadsTheFileBesideTheProgramNotTheCurrentFolder();
+    void storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen_data();
+    void storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen();
+    void positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself_data();
+    void positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself();
 
 private:
     std::unique_ptr<TMainForm> showForm();
@@ -57,6 +61,8 @@ void MainFormTest::init()
 {
     m_fixture.boxes.shown.clear();
     m_fixture.faces.clear();
+    m_fixture.desktop.reportsPositions = true;
+    m_fixture.desktop.screenAreas = StubDesktop().screenAreas;
     QFile::remove(settingsBesideProgram());
 }
 
@@ -351,7 +357,7 @@ void MainFormTest::startWithoutFileUsesDefaultsAndCreatesIt()
 void MainFormTest::startReadsTheFileBesideTheProgramNotTheCurrentFolder()
 {
     writeFile(settingsBesideProgram(),
-        "[Form]\nLeft=-2000\nTop=0x40\nHeight=1000\nWidth=999\n"
+        "[Form]\nLeft=-200\nTop=0x40\nHeight=1000\nWidth=999\n"
         "[Options]\nAutoSort=true\nAnimateDice=0\nSoundFX=7\nMusic=1\n");
     QTemporaryDir elsewhere;
     writeFile(elsewhere.filePath(QStringLiteral("Tumblekast.ini")), "[Form]\nLeft=1\nTop=1\n");
@@ -361,7 +367,7 @@ void MainFormTest::startReadsTheFileBesideTheProgramNotTheCurrentFolder()
     m_form = m_fixture.makeForm();
     QDir::setCurrent(previous);
 
-    QCOMPARE(m_form->pos(), QPoint(-2000, 64));
+    QCOMPARE(m_form->pos(), QPoint(-200, 64));
     QCOMPARE(m_form->windowHeight(), 634);
     QVERIFY(!m_form->MainMenuOptionsSortDiceAutomatically->isChecked());
     QVERIFY(!m_form->MainMenuOptionsAnimateDice->isChecked());
@@ -371,9 +377,73 @@ void MainFormTest::startReadsTheFileBesideTheProgramNotTheCurrentFolder()
     m_form.reset();
 
     QCOMPARE(readFile(settingsBesideProgram()),
-        QByteArray("[Form]\nLeft=-2000\nTop=64\nHeight=634\nWidth=999\n"
+        QByteArray("[Form]\nLeft=-200\nTop=64\nHeight=634\nWidth=999\n"
                    "[Options]\nAutoSort=0\nAnimateDice=0\nSoundFX=1\nMusic=1\n"));
     QCOMPARE(readFile(elsewhere.filePath(QStringLiteral("Tumblekast.ini"))), QByteArray("[Form]\nLeft=1\nTop=1\n"));
+}
+
+// The window's caption is the strip from 4 to 23 pixels below its top edge,
+// 4 pixels in from either side edge.
+void MainFormTest::storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen_data()
+{
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QPoint>("opened");
+
+    const QList<QRect> one { QRect(0, 0, 1024, 768) };
+    const QList<QRect> two { QRect(0, 0, 1024, 768), QRect(1024, -200, 1280, 1024) };
+    const QPoint byDefault(64, 32);
+    QTest::newRow("on the screen") << QPoint(100, 50) << one << QPoint(100, 50);
+    QTest::newRow("mostly left of the screen") << QPoint(-452, 50) << one << QPoint(-452, 50);
+    QTest::newRow("caption just left of the screen") << QPoint(-461, 50) << one << byDefault;
+    QTest::newRow("far left of the screen") << QPoint(-2000, 64) << one << byDefault;
+    QTest::newRow("body on the screen, caption above it") << QPoint(100, -23) << one << byDefault;
+    QTest::newRow("caption on the last row") << QPoint(100, 763) << one << QPoint(100, 763);
+    QTest::newRow("below the screen") << QPoint(100, 764) << one << byDefault;
+    QTest::newRow("on the second screen") << QPoint(1500, -100) << two << QPoint(1500, -100);
+    QTest::newRow("on a screen unplugged since") << QPoint(1500, -100) << one << byDefault;
+    QTest::newRow("across both screens") << QPoint(900, 100) << two << QPoint(900, 100);
+}
+
+void MainFormTest::storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen()
+{
+    QFETCH(QPoint, stored);
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QPoint, opened);
+    writeFile(settingsBesideProgram(), QStringLiteral("[Form]\nLeft=%1\nTop=%2\nHeight=500\n").arg(stored.x()).arg(stored.y()).toLatin1());
+    m_fixture.desktop.screenAreas = screens;
+
+    m_form = m_fixture.makeForm();
+
+    QCOMPARE(m_form->pos(), opened);
+    QCOMPARE(m_form->windowHeight(), 500);
+}
+
+// On a native Wayland session the window never learns where it stands: the
+// next run, perhaps on X11, opens where the file said before.
+void MainFormTest::positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself_data()
+{
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("stored position") << QByteArray("Left=300\nTop=-20\n") << QByteArray("Left=300\nTop=-20\nHeight=450\n");
+    QTest::newRow("stored position off every screen") << QByteArray("Left=-2000\nTop=0x40\n") << QByteArray("Left=-2000\nTop=64\nHeight=450\n");
+    QTest::newRow("no stored position") << QByteArray() << QByteArray("Height=450\nLeft=64\nTop=32\n");
+}
+
+void MainFormTest::positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself()
+{
+    QFETCH(QByteArray, form);
+    QFETCH(QByteArray, written);
+    writeFile(settingsBesideProgram(), "[Form]\n" + form + "Height=450\n");
+    m_fixture.desktop.reportsPositions = false;
+    m_form = showForm();
+    // What such a platform makes of a window's position: its frame's offset.
+    m_form->move(-3, -30);
+
+    m_form.reset();
+
+    QVERIFY(readFile(settingsBesideProgram()).startsWith("[Form]\n" + written));
 }
 
 QTEST_MAIN(MainFormTest)

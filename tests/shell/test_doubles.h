@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop.h"
 #include "dice_table.h"
 #include "face_source.h"
 #include "main_form.h"
@@ -64,16 +65,27 @@ private:
     std::deque<int>& m_faces;
 };
 
-// A game window whose dice and boxes the test controls.
+// Screens and a platform as the test sets them: by default one screen of
+// 1024 x 768 at the origin, on a platform that reports window positions.
+struct StubDesktop final : public Desktop {
+    bool reportsPositions = true;
+    QList<QRect> screenAreas { QRect(0, 0, 1024, 768) };
+
+    bool reportsWindowPositions() const override { return reportsPositions; }
+    QList<QRect> screens() const override { return screenAreas; }
+};
+
+// A game window whose dice, boxes and desktop the test controls.
 struct FormFixture {
     RecordingBoxes boxes;
     SilentAudio audio;
+    StubDesktop desktop;
     std::deque<int> faces;
 
     // The dice still animate frame by frame, but without the pauses between.
     std::unique_ptr<TMainForm> makeForm()
     {
-        auto form = std::make_unique<TMainForm>(boxes, audio, [this] { return std::make_unique<QueuedFaces>(faces); });
+        auto form = std::make_unique<TMainForm>(boxes, audio, [this] { return std::make_unique<QueuedFaces>(faces); }, desktop);
         form->ImgTable->setSleep([](int) { });
         return form;
     }
