@@ -3,14 +3,13 @@
 #include "group_box.h"
 #include "keyboard.h"
 #include "link_label.h"
+#include "screen_centre.h"
 #include "version.h"
 #include "window_font.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <array>
 
@@ -95,7 +94,8 @@ TAboutForm::TAboutForm(QWidget* owner)
     GboxAlphatesters = createGroupBox("GboxAlphatesters", " Alpha-testers ", { 208, 72, 193, 121 }, this);
     createCredits();
     BtnOK->setFocus();
-    centreOnScreen();
+    // Each opening shows the dialog in the middle of the screen.
+    centreOnScreen(*this);
 }
 
 void TAboutForm::createHeadings()
@@ -122,20 +122,6 @@ void TAboutForm::createCredits()
     LabelAlphatester1URL = createWebLabel(Credits[2], 32, GboxAlphatesters);
     LabelAlphatester2Mail = createMailLabel(Credits[3], 64, GboxAlphatesters);
     LabelAlphatester2URL = createWebLabel(Credits[3], 80, GboxAlphatesters);
-}
-
-// Each opening shows the dialog in the middle of the screen, wherever the
-// main window stands. A window is placed by its frame, which the window
-// manager draws only once the dialog is shown; the main window's frame, drawn
-// by the same window manager, stands in for it.
-void TAboutForm::centreOnScreen()
-{
-    const QWidget* owner = parentWidget();
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    QSize outer = size();
-    if (owner)
-        outer += owner->frameGeometry().size() - owner->size();
-    move(screen->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
 // Escape does nothing, as the dialog has no cancel button; the plain letter

@@ -42,7 +42,6 @@ private:
 
     void createHeadings();
     void createCredits();
-    void centreOnScreen();
 };
 
 }

@@ -30,7 +30,9 @@ int main(int argc, char* argv[])
     // The window reads the settings and sets up the game as it is made, and
     // writes the settings when it is destroyed on the way out.
     TMainForm MainForm(boxes, *audio);
-    // The message boxes have no parent window; they carry the game's icon too.
+    boxes.setOwner(&MainForm);
+    // The error box at the end stands without the window; it carries the
+    // game's icon too.
     QApplication::setWindowIcon(MainForm.windowIcon());
     MainForm.show();
     return application.exec();

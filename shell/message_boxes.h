@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 namespace tumblekast {
 
@@ -22,9 +24,17 @@ public:
 // The boxes as the desktop shows them, centred on the screen.
 class DesktopMessageBoxes final : public MessageBoxes {
 public:
+    // The window the boxes belong to while it is on the screen.
+    void setOwner(QWidget* owner) { m_owner = owner; }
+
     void information(const QString& text) override;
     bool confirm(const QString& text) override;
     void error(const QString& caption, const QString& text) override;
+
+private:
+    QWidget* shownOwner() const;
+
+    QPointer<QWidget> m_owner;
 };
 
 }

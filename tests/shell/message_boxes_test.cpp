@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +20,8 @@ struct SeenBox {
     QStringList buttons;
     QString defaultButton;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* owner = nullptr;
+    QPoint centre;
     bool leftOpen = false;
 };
 
@@ -36,6 +39,8 @@ void answerNextBox(SeenBox& seen, Answer answer)
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
+        seen.owner = box->parentWidget();
+        seen.centre = box->geometry().center();
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text();
         seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
@@ -69,7 +74,10 @@ Answer closeBox()
 
 }
 
+using Show = std::function<void(MessageBoxes&)>;
+
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Show)
 
 // The desktop's boxes themselves, answered the way a player would.
 class MessageBoxesTest : public QObject {
@@ -81,6 +89,8 @@ private slots:
     void confirmationAnswers_data();
     void confirmationAnswers();
     void errorBoxShowsCaptionAndText();
+    void boxesBelongToTheGameWindowWhileItIsShown_data();
+    void boxesBelongToTheGameWindowWhileItIsShown();
 };
 
 void MessageBoxesTest::informationClosesWithEnterOrEscape_data()
@@ -151,6 +161,42 @@ void MessageBoxesTest::errorBoxShowsCaptionAndText()
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QStringList { QStringLiteral("OK") });
     QVERIFY(!seen.leftOpen);
+}
+
+void MessageBoxesTest::boxesBelongToTheGameWindowWhileItIsShown_data()
+{
+    QTest::addColumn<Show>("show");
+    QTest::addColumn<bool>("windowShown");
+
+    const Show information = [](MessageBoxes& boxes) { boxes.information(QStringLiteral("Not yet implemented.")); };
+    QTest::newRow("information") << information << true;
+    QTest::newRow("confirmation") << Show([](MessageBoxes& boxes) { boxes.confirm(QStringLiteral("Scratch?")); }) << true;
+    QTest::newRow("error") << Show([](MessageBoxes& boxes) { boxes.error(QStringLiteral("Tumblekast 0.2a"), QStringLiteral("Unable.")); }) << true;
+    QTest::newRow("after the window closed") << information << false;
+}
+
+// Where the program places its windows itself, a box stands in the middle of
+// the screen, not over the window it belongs to.
+void MessageBoxesTest::boxesBelongToTheGameWindowWhileItIsShown()
+{
+    QFETCH(Show, show);
+    QFETCH(bool, windowShown);
+    QWidget window;
+    window.setGeometry(20, 20, 300, 200);
+    window.show();
+    if (!windowShown)
+        window.close();
+    DesktopMessageBoxes boxes;
+    boxes.setOwner(&window);
+    SeenBox owned;
+    answerNextBox(owned, pressKey(Qt::Key_Return));
+    show(boxes);
+
+    QCOMPARE(owned.owner, windowShown ? &window : nullptr);
+    // Give or take half the frame the window manager draws around it.
+    const QPoint offCentre = owned.centre - QGuiApplication::primaryScreen()->geometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY(!owned.leftOpen);
 }
 
 QTEST_MAIN(MessageBoxesTest)
