@@ -11,12 +11,13 @@ constexpr QByteArrayView Utf16LittleEndianMark { "\xFF\xFE" };
 
 }
 
-// A file of UTF-16 code units has an even number of bytes; one with an odd
-// number is no such file, and is kept byte for byte like any other.
+// A broken UTF-16 file whose last unit lacks a byte stays a UTF-16 file: were
+// it kept as bytes, the lines the game adds could make its length even, and
+// the next start would read it as UTF-16 and find none of them.
 FileEncoding FileEncoding::of(QByteArrayView bytes)
 {
-    if (bytes.startsWith(Utf16LittleEndianMark) && bytes.size() % 2 == 0)
-        return FileEncoding(Kind::Utf16LittleEndian);
+    if (bytes.startsWith(Utf16LittleEndianMark))
+        return FileEncoding(Kind::Utf16LittleEndian, bytes.last(bytes.size() % 2).toByteArray());
     if (bytes.startsWith(Utf8Mark))
         return FileEncoding(Kind::Utf8WithMark);
     return FileEncoding(Kind::Bytes);
@@ -38,6 +39,7 @@ QByteArrayView FileEncoding::mark() const
 QString FileEncoding::decode(QByteArrayView bytes) const
 {
     bytes = bytes.sliced(mark().size());
+    bytes.chop(m_tail.size());
     if (m_kind != Kind::Utf16LittleEndian)
         return QString::fromLatin1(bytes);
     // Unit by unit rather than through a decoder, which would replace what
@@ -58,7 +60,7 @@ QByteArray FileEncoding::encode(QStringView text) const
         const char16_t unit = qToLittleEndian(c.unicode());
         bytes.append(reinterpret_cast<const char*>(&unit), 2);
     }
-    return bytes;
+    return bytes + m_tail;
 }
 
 }

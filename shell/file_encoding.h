@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <utility>
+
 namespace tumblekast {
 
 // How a settings file's bytes become text and back, so that whatever an
@@ -12,10 +14,11 @@ namespace tumblekast {
 //
 // A file that starts with the UTF-16 little-endian byte-order mark, as the
 // Windows profile functions and Notepad write it, is taken as UTF-16 code
-// units, unpaired surrogates and all. Any other file is taken byte for byte
-// as Latin-1 characters, so that bytes of any encoding come back unchanged;
-// a UTF-8 byte-order mark in front of it stays out of the text but is
-// written back in front of it.
+// units, unpaired surrogates and all; a last byte that makes no whole unit
+// stays out of the text and is written back at the end. Any other file is
+// taken byte for byte as Latin-1 characters, so that bytes of any encoding
+// come back unchanged; a UTF-8 byte-order mark in front of it stays out of
+// the text but is written back in front of it.
 class FileEncoding {
 public:
     // Plain bytes, for a file that has none yet.
@@ -34,14 +37,16 @@ private:
         Utf16LittleEndian,
     };
 
-    explicit FileEncoding(Kind kind)
+    explicit FileEncoding(Kind kind, QByteArray tail = {})
         : m_kind(kind)
+        , m_tail(std::move(tail))
     {
     }
 
     QByteArrayView mark() const;
 
     Kind m_kind = Kind::Bytes;
+    QByteArray m_tail;
 };
 
 }

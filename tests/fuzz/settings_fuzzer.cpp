@@ -88,25 +88,27 @@ bool isOneOfTheSevenKeys(const QByteArray& line)
 }
 
 // A file's text apart from the byte-order mark in front of it. A file of
-// UTF-16 little-endian code units, as its mark and an even number of bytes
-// show, is turned into UTF-8, so that its lines compare like those of any
-// other file; the bytes of all other files are their text.
+// UTF-16 little-endian code units, as its mark shows, is turned into UTF-8,
+// so that its lines compare like those of any other file; a last byte that
+// makes no whole unit is its tail. The bytes of all other files are their
+// text.
 struct FileText {
     QByteArray mark;
     QByteArray text;
+    QByteArray tail;
 };
 
 FileText fileText(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xff\xfe") && bytes.size() % 2 == 0) {
+    if (bytes.startsWith("\xff\xfe")) {
         QString units;
-        for (qsizetype i = 2; i < bytes.size(); i += 2)
+        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2)
             units.append(QChar(qFromLittleEndian<char16_t>(bytes.constData() + i)));
-        return { bytes.left(2), units.toUtf8() };
+        return { bytes.left(2), units.toUtf8(), bytes.last(bytes.size() % 2) };
     }
     if (bytes.startsWith("\xef\xbb\xbf"))
-        return { bytes.left(3), bytes.mid(3) };
-    return { {}, bytes };
+        return { bytes.left(3), bytes.mid(3), {} };
+    return { {}, bytes, {} };
 }
 
 // The file's lines without those of the seven keys, wherever they stand.
@@ -134,8 +136,8 @@ void checkOtherLinesKept(const QByteArray& before, const QByteArray& after)
 {
     const FileText oldText = fileText(before);
     const FileText newText = fileText(after);
-    if (newText.mark != oldText.mark)
-        fail("the file's byte-order mark changed");
+    if (newText.mark != oldText.mark || newText.tail != oldText.tail)
+        fail("the file's byte-order mark or the half unit at its end changed");
     const QByteArrayList old = otherLines(oldText.text);
     const QByteArrayList now = otherLines(newText.text);
     if (now.size() < old.size() || now.mid(0, old.size()) != old)

@@ -266,11 +266,10 @@ void SettingsTest::byteOrderMarksAreReadAndKept_data()
     QTest::newRow("UTF-16 little-endian")
         << utf16Mark + utf16("[Form]\r\nLeft=100\r\n[Other]\r\n") + foreign << 100
         << utf16Mark + utf16("[Form]\r\nLeft=64\r\nTop=32\r\nHeight=450\r\n[Other]\r\n") + foreign + utf16(options);
-    // Half a code unit at the end: no UTF-16 file, so its bytes are kept
-    // one by one, as those of any other encoding.
-    QTest::newRow("UTF-16 mark before an odd number of bytes")
-        << utf16Mark + utf16("[Form]\nLeft=100\n") + "!" << 64
-        << utf16Mark + utf16("[Form]\nLeft=100\n") + "!\n[Form]\nLeft=64\nTop=32\nHeight=450\n[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n";
+    // Half a code unit at the end stays there, after the lines the game adds.
+    QTest::newRow("UTF-16 with an odd number of bytes")
+        << utf16Mark + utf16("[Form]\nLeft=100\n") + "!" << 100
+        << utf16Mark + utf16("[Form]\nLeft=64\nTop=32\nHeight=450\n[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n") + "!";
 }
 
 void SettingsTest::byteOrderMarksAreReadAndKept()
