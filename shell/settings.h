@@ -29,7 +29,8 @@ public:
     const QString& fileName() const { return m_fileName; }
 
     SettingsValues read() const;
-    // False when the file could not be written; it is then left unchanged.
+    // False when the file could not be read or written; it is then left
+    // unchanged.
     bool write(const SettingsValues& values) const;
 
 private:
