@@ -20,13 +20,16 @@ private slots:
         QVERIFY(out.isValid());
         QProcess run;
         run.start(generator, { out.path() });
-        QVERIFY(run.waitForFinished(120000));
+        QVERIFY(run.waitForFinished(580000));
         QCOMPARE(run.exitCode(), 0);
-        for (const char* name : { "dice.png", "roll.png", "sort.png", "invert.png", "icon.png" }) {
-            const QImage fresh = QImage(out.filePath(name)).convertToFormat(QImage::Format_ARGB32);
-            const QImage committed = QImage(QString(":/images/") + name).convertToFormat(QImage::Format_ARGB32);
-            QVERIFY2(!fresh.isNull(), name);
-            QVERIFY2(fresh == committed, name);
+        for (const char* picture : { "dice", "roll", "sort", "invert", "icon" }) {
+            for (const char* scale : { "", "@2x", "@3x" }) {
+                const QString name = QString::fromLatin1(picture) + scale + ".png";
+                const QImage fresh = QImage(out.filePath(name)).convertToFormat(QImage::Format_ARGB32);
+                const QImage committed = QImage(":/images/" + name).convertToFormat(QImage::Format_ARGB32);
+                QVERIFY2(!fresh.isNull(), qPrintable(name));
+                QVERIFY2(fresh == committed, qPrintable(name));
+            }
         }
     }
 };

@@ -98,6 +98,17 @@ private slots:
         QTest::newRow("sort") << "sort.png" << QSize(96, 96);
         QTest::newRow("invert") << "invert.png" << QSize(96, 96);
         QTest::newRow("icon") << "icon.png" << QSize(32, 32);
+        for (const int scale : { 2, 3 }) {
+            const auto row = [scale](const char* name, QSize size) {
+                const QString file = QString("%1@%2x.png").arg(name).arg(scale);
+                QTest::newRow(qPrintable(file)) << file << size * scale;
+            };
+            row("dice", { 384, 320 });
+            row("roll", { 192, 86 });
+            row("sort", { 96, 96 });
+            row("invert", { 96, 96 });
+            row("icon", { 32, 32 });
+        }
     }
 
     void picturesHaveTheirSizesAndAreOpaque()
@@ -212,6 +223,78 @@ private slots:
             }
         }
         QVERIFY(peachPixels >= 12 && peachPixels <= 36);
+    }
+
+    // A larger picture averaged down to 1x is the 1x picture, give or take
+    // the rounding of its colours: the same dice in the same blocks and
+    // places, the same arrows, captions and see-through corners.
+    void largerPicturesShowTheSameAtMorePixels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<double>("tolerance");
+        for (const int scale : { 2, 3 }) {
+            for (const auto& [name, tolerance] : { std::pair { "dice", 3.0 }, { "roll", 8.0 }, { "sort", 8.0 },
+                     { "invert", 8.0 }, { "icon", 24.0 } })
+                QTest::addRow("%s@%dx", name, scale) << QString(name) << scale << tolerance;
+        }
+    }
+
+    void largerPicturesShowTheSameAtMorePixels()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, scale);
+        QFETCH(double, tolerance);
+        const QImage small = picture(qPrintable(name + ".png"));
+        const QImage large = picture(qPrintable(QString("%1@%2x.png").arg(name).arg(scale)));
+        double difference = 0;
+        for (int y = 0; y < small.height(); ++y) {
+            for (int x = 0; x < small.width(); ++x) {
+                int sum = 0;
+                for (int dy = 0; dy < scale; ++dy) {
+                    for (int dx = 0; dx < scale; ++dx)
+                        sum += grey(large.pixel(scale * x + dx, scale * y + dy));
+                }
+                difference += std::abs(double(sum) / (scale * scale) - grey(small.pixel(x, y)));
+            }
+        }
+        difference /= small.width() * small.height();
+        QVERIFY2(difference < tolerance, qPrintable(QString::number(difference)));
+    }
+
+    void largerRollPicturesKeepTheirSeeThroughCorners_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("2x") << 2;
+        QTest::newRow("3x") << 3;
+    }
+
+    void largerRollPicturesKeepTheirSeeThroughCorners()
+    {
+        QFETCH(int, scale);
+        const QImage roll = picture(qPrintable(QString("roll@%1x.png").arg(scale)));
+        const int bottom = roll.height() - 1;
+        QCOMPARE(roll.pixel(0, bottom), Peach);
+        QCOMPARE(roll.pixel(roll.width() / 2, bottom), qRgb(189, 189, 189));
+        int peachPixels = 0;
+        for (int y = 0; y < roll.height(); ++y) {
+            for (int x = 0; x < roll.width() / 2; ++x)
+                peachPixels += roll.pixel(x, y) == Peach ? 1 : 0;
+        }
+        QVERIFY(peachPixels >= 12 * scale * scale && peachPixels <= 36 * scale * scale);
+    }
+
+    // Whatever is drawn in the see-through grey lets the button face show
+    // through the disabled button: the white of the dice, and the corner.
+    void disabledRollPictureSeesThroughOnTheDice()
+    {
+        const QImage roll = picture("roll.png");
+        int seeThrough = 0;
+        for (int y = 0; y < 86; ++y) {
+            for (int x = 96; x < 192; ++x)
+                seeThrough += roll.pixel(x, y) == qRgb(189, 189, 189) ? 1 : 0;
+        }
+        QVERIFY2(seeThrough >= 150 && seeThrough <= 250, qPrintable(QString::number(seeThrough)));
     }
 
     void rollPictureIsLitFromTheLowerLeft()

@@ -31,15 +31,17 @@ struct PlacedDie {
     QRectF at;
 };
 
-QImage diceOnFelt(const std::vector<PlacedDie>& dice)
+QImage diceOnFelt(const std::vector<PlacedDie>& dice, int scale)
 {
-    Layer layer(Size, Size, opaque(TableGreen));
-    for (const PlacedDie& die : dice)
-        layer.drawScaled(tableDie(die.face), die.at);
+    Layer layer(Size * scale, Size * scale, opaque(TableGreen));
+    for (const PlacedDie& die : dice) {
+        const QRectF at(die.at.topLeft() * scale, die.at.size() * scale);
+        layer.drawScaled(tableDie(die.face), at);
+    }
     return layer.toImage(TableGreen);
 }
 
-void drawArrow(QImage& picture, QPointF from, QPointF to)
+void drawArrow(QImage& picture, QPointF from, QPointF to, int scale)
 {
     constexpr double ShaftWidth = 3;
     constexpr double HeadLength = 7;
@@ -50,6 +52,7 @@ void drawArrow(QImage& picture, QPointF from, QPointF to)
     const QPointF headBase = to - along * HeadLength;
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setPen(QPen(Qt::white, ShaftWidth, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(from, headBase + along);
     QPainterPath head;
@@ -77,18 +80,18 @@ std::vector<PlacedDie> diceGroup(QPointF backLeft, const std::array<int, 6>& fac
 
 }
 
-QImage makeSortPicture()
+QImage makeSortPicture(int scale)
 {
     std::vector<PlacedDie> dice = diceGroup({ 6, 11 }, { 4, 1, 5, 3, 6, 2 });
     const std::vector<PlacedDie> sorted = diceGroup({ 46, 52 }, { 1, 2, 3, 4, 5, 6 });
     dice.insert(dice.end(), sorted.begin(), sorted.end());
-    QImage picture = diceOnFelt(dice);
-    drawArrow(picture, { 60, 14 }, { 78, 32 });
-    CaptionFont::drawCentred(picture, "Sort dice", CaptionTop, White);
+    QImage picture = diceOnFelt(dice, scale);
+    drawArrow(picture, { 60, 14 }, { 78, 32 }, scale);
+    CaptionFont::drawCentred(picture, "Sort dice", CaptionTop, White, scale);
     return withPaletteColours(picture);
 }
 
-QImage makeInvertPicture()
+QImage makeInvertPicture(int scale)
 {
     constexpr double Large = 36;
     constexpr double Small = Large / 2;
@@ -97,10 +100,10 @@ QImage makeInvertPicture()
         { 2, QRectF(78 - Small / 2, 21 - Small / 2, Small, Small) },
         { 5, QRectF(18 - Small / 2, 63 - Small / 2, Small, Small) },
         { 5, QRectF(56, 45, Large, Large) },
-    });
-    drawArrow(picture, { 44, 21 }, { 64, 21 });
-    drawArrow(picture, { 32, 63 }, { 52, 63 });
-    CaptionFont::drawCentred(picture, "Invert selection", CaptionTop, White);
+    }, scale);
+    drawArrow(picture, { 44, 21 }, { 64, 21 }, scale);
+    drawArrow(picture, { 32, 63 }, { 52, 63 }, scale);
+    CaptionFont::drawCentred(picture, "Invert selection", CaptionTop, White, scale);
     return withPaletteColours(picture);
 }
 

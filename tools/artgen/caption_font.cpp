@@ -43,6 +43,14 @@ const Glyph& glyphFor(QChar letter)
 
 int glyphWidth(const Glyph& glyph) { return int(glyph.rows[0].size()); }
 
+void fillScaledPixel(QImage& picture, int x, int y, QRgb colour, int scale)
+{
+    for (int dy = 0; dy < scale; ++dy) {
+        for (int dx = 0; dx < scale; ++dx)
+            picture.setPixel(scale * x + dx, scale * y + dy, colour);
+    }
+}
+
 }
 
 int width(const QString& text)
@@ -53,15 +61,15 @@ int width(const QString& text)
     return text.isEmpty() ? 0 : total - LetterSpacing;
 }
 
-void drawCentred(QImage& picture, const QString& text, int top, QRgb colour)
+void drawCentred(QImage& picture, const QString& text, int top, QRgb colour, int scale)
 {
-    int x = (picture.width() - width(text)) / 2;
+    int x = (picture.width() / scale - width(text)) / 2;
     for (const QChar letter : text) {
         const Glyph& glyph = glyphFor(letter);
         for (int row = 0; row < Height; ++row) {
             for (int column = 0; column < glyphWidth(glyph); ++column) {
                 if (glyph.rows[row][column] == '#')
-                    picture.setPixel(x + column, top + row, colour);
+                    fillScaledPixel(picture, x + column, top + row, colour, scale);
             }
         }
         x += glyphWidth(glyph) + LetterSpacing;

@@ -14,8 +14,9 @@ constexpr int Height = 8;
 
 int width(const QString& text);
 // Draws `text` centred across the picture with its tallest letters on rows
-// `top` to `top` + 7.
-void drawCentred(QImage& picture, const QString& text, int top, QRgb colour);
+// `top` to `top` + 7, every pixel of the letters grown to `scale` x `scale`
+// and so `top` too.
+void drawCentred(QImage& picture, const QString& text, int top, QRgb colour, int scale);
 
 }
 

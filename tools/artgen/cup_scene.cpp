@@ -2,6 +2,7 @@
 
 #include "cup_geometry.h"
 #include "noise.h"
+#include "parallel_rows.h"
 #include "table_view.h"
 
 #include <array>
@@ -15,7 +16,6 @@ namespace {
 using namespace CupGeometry;
 
 constexpr double Pi = std::numbers::pi;
-constexpr int Supersampling = 5;
 const Vec3 TowardsKeyLight = normalized({ -0.55, 0.85, 0.7 });
 
 // A pinhole camera looking down at the cup from the front.
@@ -203,21 +203,22 @@ Vec3 shadeSample(const Ray& ray)
 
 }
 
-Layer renderCupScene(int width, int height)
+Layer renderCupScene(int width, int height, int samplesAcross)
 {
     const Camera camera(width, height);
     Layer layer(width, height);
-    constexpr double share = 1.0 / (Supersampling * Supersampling);
-    for (int y = 0; y < height; ++y) {
+    const int n = samplesAcross;
+    const double share = 1.0 / (n * n);
+    forEachRow(height, [&](int y) {
         for (int x = 0; x < width; ++x) {
             Vec3 sum;
-            for (int sy = 0; sy < Supersampling; ++sy) {
-                for (int sx = 0; sx < Supersampling; ++sx)
-                    sum = sum + shadeSample(camera.rayAt(x + (sx + 0.5) / Supersampling, y + (sy + 0.5) / Supersampling));
+            for (int sy = 0; sy < n; ++sy) {
+                for (int sx = 0; sx < n; ++sx)
+                    sum = sum + shadeSample(camera.rayAt(x + (sx + 0.5) / n, y + (sy + 0.5) / n));
             }
             layer.at(x, y) = opaque(sum * share);
         }
-    }
+    });
     return layer;
 }
 

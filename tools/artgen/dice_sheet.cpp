@@ -15,14 +15,18 @@ constexpr int InsetPerBlock = 4;
 
 }
 
-QImage makeDiceSheet()
+QImage makeDiceSheet(int scale)
 {
-    Layer sheet(Cell * Faces, Cell * Blocks, opaque(TableGreen));
+    const int cell = Cell * scale;
+    Layer sheet(cell * Faces, cell * Blocks, opaque(TableGreen));
     for (int face = 1; face <= Faces; ++face) {
-        const Layer& die = tableDie(face);
+        // The larger sheets get a die rendered for their size; the game's own
+        // sheet shares the one every small picture uses.
+        const Layer larger = scale == 1 ? Layer(0, 0) : renderTableDie(face, scale);
+        const Layer& die = scale == 1 ? tableDie(face) : larger;
         for (int block = 0; block < Blocks; ++block) {
-            const int inset = InsetPerBlock * block;
-            const QRectF target(Cell * (face - 1) + inset, Cell * block + inset, Cell - 2 * inset, Cell - 2 * inset);
+            const int inset = InsetPerBlock * block * scale;
+            const QRectF target(cell * (face - 1) + inset, cell * block + inset, cell - 2 * inset, cell - 2 * inset);
             sheet.drawScaled(die, target);
         }
     }

@@ -43,15 +43,16 @@ int nearestColour(QRgb c)
 
 }
 
-QImage makeIcon()
+QImage makeIcon(int scale)
 {
-    Layer layer(Size, Size, opaque(TableGreen));
-    layer.drawScaled(tableDie(6), QRectF(1, 1, Size - 2, Size - 2));
+    const int size = Size * scale;
+    Layer layer(size, size, opaque(TableGreen));
+    layer.drawScaled(tableDie(6), QRectF(scale, scale, size - 2 * scale, size - 2 * scale));
     const QImage smooth = layer.toImage(TableGreen);
-    QImage icon(Size, Size, QImage::Format_Indexed8);
+    QImage icon(size, size, QImage::Format_Indexed8);
     icon.setColorTable(StandardColours);
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x)
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
             icon.setPixel(x, y, uint(nearestColour(smooth.pixel(x, y))));
     }
     return icon;

@@ -1,5 +1,7 @@
 #include "layer.h"
 
+#include "parallel_rows.h"
+
 #include <cmath>
 
 namespace artgen {
@@ -52,9 +54,9 @@ void Layer::drawScaled(const Layer& source, QRectF target)
 {
     const auto columns = boxShares(m_width, source.width(), target.x(), target.width());
     const auto rows = boxShares(m_height, source.height(), target.y(), target.height());
-    for (int y = 0; y < m_height; ++y) {
+    forEachRow(m_height, [&](int y) {
         if (rows[y].empty())
-            continue;
+            return;
         for (int x = 0; x < m_width; ++x) {
             if (columns[x].empty())
                 continue;
@@ -69,7 +71,7 @@ void Layer::drawScaled(const Layer& source, QRectF target)
             }
             at(x, y) = over(sum, at(x, y));
         }
-    }
+    });
 }
 
 QImage Layer::toImage(Vec3 background) const

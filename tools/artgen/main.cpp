@@ -12,14 +12,25 @@
 namespace {
 
 struct Picture {
-    const char* fileName;
-    std::function<QImage()> make;
+    const char* name;
+    std::function<QImage(int scale)> make;
 };
+
+// Screens with two or three device pixels to the logical one get pictures of
+// their own, named the toolkit's way: dice@2x.png beside dice.png.
+constexpr int Scales[] = { 1, 2, 3 };
+
+QString fileName(const char* name, int scale)
+{
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return QString::fromLatin1(name) + suffix + QStringLiteral(".png");
+}
 
 }
 
-// Renders every picture of the game into the directory given. Nothing here
-// needs a display: the pictures are drawn into images in memory.
+// Renders every picture of the game, at every scale, into the directory
+// given. Nothing here needs a display: the pictures are drawn into images in
+// memory.
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
@@ -28,17 +39,19 @@ int main(int argc, char* argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const Picture pictures[] = {
-        { "dice.png", artgen::makeDiceSheet },
-        { "roll.png", artgen::makeRollPicture },
-        { "sort.png", artgen::makeSortPicture },
-        { "invert.png", artgen::makeInvertPicture },
-        { "icon.png", artgen::makeIcon },
+        { "dice", artgen::makeDiceSheet },
+        { "roll", artgen::makeRollPicture },
+        { "sort", artgen::makeSortPicture },
+        { "invert", artgen::makeInvertPicture },
+        { "icon", artgen::makeIcon },
     };
-    for (const Picture& picture : pictures) {
-        const QString path = out.filePath(picture.fileName);
-        if (!picture.make().save(path, "PNG")) {
-            std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
-            return 1;
+    for (const int scale : Scales) {
+        for (const Picture& picture : pictures) {
+            const QString path = out.filePath(fileName(picture.name, scale));
+            if (!picture.make(scale).save(path, "PNG")) {
+                std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;

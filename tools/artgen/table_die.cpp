@@ -1,5 +1,6 @@
 #include "table_die.h"
 
+#include "parallel_rows.h"
 #include "rounded_cube.h"
 #include "table_view.h"
 #include "top_pips.h"
@@ -64,7 +65,7 @@ double Lighting::brightness(Vec3 n) const
 double pipColour(double surface) { return 8 + 0.08 * surface; }
 
 // Eight samples a pixel across, averaged down to each picture's own size.
-constexpr int RenderSize = 512;
+constexpr int SamplesAcross = 8 * 64;
 
 Rgba shadeSample(const TableView& view, const DieFaces& faces, const Lighting& lighting, double x, double y)
 {
@@ -83,20 +84,21 @@ Rgba shadeSample(const TableView& view, const DieFaces& faces, const Lighting& l
     return opaque(Vec3 { value, value, value } + bounce);
 }
 
-Layer renderTableDie(int face)
+}
+
+Layer renderTableDie(int face, int scale)
 {
     const TableView view(Rounding);
     const DieFaces faces(face, topFacePips(face));
     const Lighting lighting(view);
-    Layer layer(RenderSize, RenderSize);
-    const double step = TableView::PictureSize / RenderSize;
-    for (int y = 0; y < RenderSize; ++y) {
-        for (int x = 0; x < RenderSize; ++x)
+    const int size = SamplesAcross * scale;
+    Layer layer(size, size);
+    const double step = TableView::PictureSize / size;
+    forEachRow(size, [&](int y) {
+        for (int x = 0; x < size; ++x)
             layer.at(x, y) = shadeSample(view, faces, lighting, (x + 0.5) * step, (y + 0.5) * step);
-    }
+    });
     return layer;
-}
-
 }
 
 std::vector<Pip> topFacePips(int face)
@@ -112,7 +114,7 @@ const Layer& tableDie(int face)
 {
     static std::array<std::optional<Layer>, 7> rendered;
     if (!rendered[face])
-        rendered[face] = renderTableDie(face);
+        rendered[face] = renderTableDie(face, 1);
     return *rendered[face];
 }
 
