@@ -1,21 +1,43 @@
 #include "button_pictures.h"
 
+#include "device_pixels.h"
+#include "embedded_picture.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace tumblekast {
 
 namespace {
 
-QPixmap withClearColour(const QImage& image, QRgb clear)
+// The scales of the pictures to load: 1x, which is the button's size, and
+// the set for the screen.
+std::vector<int> scalesToLoad()
 {
+    const int screen = DevicePixels::pictureScale(DevicePixels::ratio());
+    return screen == 1 ? std::vector { 1 } : std::vector { 1, screen };
+}
+
+QImage picture(const char* name, int scale)
+{
+    QImage image = embeddedPicture(qPrintable(DevicePixels::pictureResource(name, scale)));
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QPixmap withClearBottomLeft(const QImage& image)
+{
+    const QRgb clear = image.pixel(0, image.height() - 1) | 0xff000000u;
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
-            if ((line[x] | 0xff000000u) == (clear | 0xff000000u))
+            if ((line[x] | 0xff000000u) == clear)
                 line[x] = qRgba(0, 0, 0, 0);
         }
     }
@@ -24,21 +46,35 @@ QPixmap withClearColour(const QImage& image, QRgb clear)
 
 }
 
-void setRollPicture(QToolButton& button, const QImage& picture)
+void setRollPicture(QToolButton& button, const char* name)
 {
-    const int half = picture.width() / 2;
-    const QRgb clear = picture.pixel(0, picture.height() - 1);
     QIcon icon;
-    icon.addPixmap(withClearColour(picture.copy(0, 0, half, picture.height()), clear), QIcon::Normal);
-    icon.addPixmap(withClearColour(picture.copy(half, 0, half, picture.height()), clear), QIcon::Disabled);
+    for (const int scale : scalesToLoad()) {
+        const QImage both = picture(name, scale);
+        const int half = both.width() / 2;
+        icon.addPixmap(withClearBottomLeft(both.copy(0, 0, half, both.height())), QIcon::Normal);
+        icon.addPixmap(withClearBottomLeft(both.copy(half, 0, half, both.height())), QIcon::Disabled);
+        if (scale == 1)
+            button.setIconSize(QSize(half, both.height()));
+    }
     button.setIcon(icon);
-    button.setIconSize(QSize(half, picture.height()));
 }
 
-void setPlainPicture(QToolButton& button, const QImage& picture)
+QIcon plainPicture(const char* name)
 {
-    button.setIcon(QIcon(QPixmap::fromImage(picture)));
-    button.setIconSize(picture.size());
+    QIcon icon;
+    for (const int scale : scalesToLoad())
+        icon.addPixmap(QPixmap::fromImage(picture(name, scale)));
+    return icon;
+}
+
+void setPlainPicture(QToolButton& button, const char* name)
+{
+    const QIcon icon = plainPicture(name);
+    const QList<QSize> sizes = icon.availableSizes();
+    button.setIcon(icon);
+    button.setIconSize(*std::min_element(sizes.begin(), sizes.end(),
+        [](QSize a, QSize b) { return a.width() < b.width(); }));
 }
 
 }

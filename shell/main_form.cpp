@@ -4,7 +4,6 @@
 #include "core_text.h"
 #include "desktop.h"
 #include "dice_table.h"
-#include "embedded_picture.h"
 #include "flat_button.h"
 #include "keyboard.h"
 #include "message_boxes.h"
@@ -15,9 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -32,10 +29,10 @@ constexpr int ScoreBoxMargin = 277;
 constexpr QRect RollButtonGeometry { 290, 104, 100, 103 };
 
 constexpr auto SettingsFileName = "Tumblekast.ini";
-constexpr auto RollPicture = ":/images/roll.png";
-constexpr auto SortPicture = ":/images/sort.png";
-constexpr auto InvertPicture = ":/images/invert.png";
-constexpr auto IconPicture = ":/images/icon.png";
+constexpr auto RollPicture = "roll";
+constexpr auto SortPicture = "sort";
+constexpr auto InvertPicture = "invert";
+constexpr auto IconPicture = "icon";
 
 QToolButton* createFlatButton(const char* name, const QRect& geometry, QWidget* parent)
 {
@@ -55,7 +52,7 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QLatin1String(ApplicationTitle));
-    setWindowIcon(QIcon(QPixmap::fromImage(embeddedPicture(IconPicture))));
+    setWindowIcon(plainPicture(IconPicture));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());
@@ -127,7 +124,7 @@ void TMainForm::createBigButtons(QWidget* client)
 {
     BtnRoll = createFlatButton("BtnRoll", RollButtonGeometry, client);
     BtnRoll->setText(toQString(rollButtonLook(1).caption));
-    setRollPicture(*BtnRoll, embeddedPicture(RollPicture));
+    setRollPicture(*BtnRoll, RollPicture);
     clickAtOnceOnAltAccessKey(*BtnRoll);
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
 
@@ -225,8 +222,8 @@ QString TMainForm::settingsFileName() const
 
 void TMainForm::loadButtonPictures()
 {
-    setPlainPicture(*BtnInvert, embeddedPicture(InvertPicture));
-    setPlainPicture(*BtnSort, embeddedPicture(SortPicture));
+    setPlainPicture(*BtnInvert, InvertPicture);
+    setPlainPicture(*BtnSort, SortPicture);
 }
 
 void TMainForm::FormResize()

@@ -9,18 +9,24 @@ namespace tumblekast {
 // The image list `ImglistDice`: thirty 64 x 64 dice pictures, face f of block
 // b at index 6 * b + f - 1 (block 0 plain, blocks 1 to 3 the die shrinking,
 // block 4 marked). Every picture is opaque, its felt the table green.
+//
+// The pictures are kept in device pixels for one ratio of device to logical
+// pixels, taken from the set of pictures made for it.
 class DiceImages {
 public:
     static constexpr int Count = 30;
     static constexpr int Size = 64;
 
-    DiceImages();
+    explicit DiceImages(qreal ratio = 1);
 
-    // Draws picture `index` with its top-left corner at (x, y); an index
-    // outside 0 to 29 draws nothing, which is how an empty slot is drawn.
+    // Draws picture `index` with its top-left corner at the logical (x, y),
+    // on a painter that draws in device pixels; an index outside 0 to 29
+    // draws nothing, which is how an empty slot is drawn.
     void Draw(QPainter& painter, int x, int y, int index) const;
 
 private:
+    qreal m_ratio = 1;
+    int m_cell = Size;
     QImage m_sheet;
 };
 

@@ -1,5 +1,7 @@
 #include "dice_table.h"
 
+#include "device_pixels.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,6 +37,9 @@ QRect dieAt(int x, int y) { return { x, y, SlotSize, SlotSize }; }
 DiceTable::DiceTable(std::function<bool()> animate, QWidget* parent)
     : QWidget(parent)
     , m_animate(std::move(animate))
+    , m_ratio(DevicePixels::ratio())
+    , m_image(DevicePixels::image({ Width, Height }, m_ratio, QImage::Format_RGB32))
+    , m_dice(m_ratio)
 {
     setFixedSize(Width, Height);
     // Every pixel comes from the image, so Qt need not clear behind it.
@@ -47,11 +52,11 @@ void DiceTable::setSleep(std::function<void(int milliseconds)> sleep) { m_sleep 
 void DiceTable::PaintTable()
 {
     m_image.fill(TableGreen);
-    QPainter painter(&m_image);
-    painter.setPen(FrameBlack);
-    painter.drawRect(0, 0, RightEdge, BottomEdge);
-    painter.end();
-    showFrame(m_image.rect());
+    fill({ 0, 0, Width, 1 }, FrameBlack);
+    fill({ 0, 0, 1, Height }, FrameBlack);
+    redrawRightEdge();
+    redrawBottomEdge();
+    showFrame(rect());
 }
 
 void DiceTable::RollInDie(int slot, int face)
@@ -145,7 +150,7 @@ void DiceTable::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     for (const QRect& rect : event->region())
-        painter.drawImage(rect.topLeft(), m_image, rect);
+        painter.drawImage(QRectF(rect), m_image, QRectF(DevicePixels::rect(rect, m_ratio)));
 }
 
 void DiceTable::mousePressEvent(QMouseEvent* event)
@@ -157,28 +162,32 @@ void DiceTable::mousePressEvent(QMouseEvent* event)
         emit diePressed(*slot);
 }
 
+void DiceTable::fill(const QRect& logical, QColor colour)
+{
+    QImage canvas = DevicePixels::canvas(m_image);
+    QPainter(&canvas).fillRect(DevicePixels::rect(logical, m_ratio), colour);
+}
+
 void DiceTable::drawDie(int index, int x, int y)
 {
-    QPainter painter(&m_image);
+    QImage canvas = DevicePixels::canvas(m_image);
+    QPainter painter(&canvas);
     m_dice.Draw(painter, x, y, index);
 }
 
 void DiceTable::clear(int left, int top, int right, int bottom)
 {
-    QPainter painter(&m_image);
-    painter.fillRect(left, top, right - left, bottom - top, TableGreen);
+    fill({ left, top, right - left, bottom - top }, TableGreen);
 }
 
 void DiceTable::redrawRightEdge()
 {
-    QPainter painter(&m_image);
-    painter.fillRect(RightEdge, 0, 1, Height, FrameBlack);
+    fill({ RightEdge, 0, 1, Height }, FrameBlack);
 }
 
 void DiceTable::redrawBottomEdge()
 {
-    QPainter painter(&m_image);
-    painter.fillRect(0, BottomEdge, Width, 1, FrameBlack);
+    fill({ 0, BottomEdge, Width, 1 }, FrameBlack);
 }
 
 // Paints the changed part of the widget from the image and hands it to the

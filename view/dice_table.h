@@ -17,7 +17,9 @@ namespace tumblekast {
 
 // The green dice table `ImgTable`: it owns a 441 x 81 image, draws the dice
 // into it as the turn cycle tells it, animates every change and paints itself
-// from that image. Slots 1 to 6 run from left to right.
+// from that image. Slots 1 to 6 run from left to right. Positions, sizes and
+// steps are logical pixels; the image keeps the screen's device pixels, so a
+// die drawn on a finer screen comes from the pictures made for it.
 //
 // Animations are synchronous: each frame is drawn, put on screen at once and
 // followed by a pause on the GUI thread, and no events are handled until the
@@ -53,6 +55,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void fill(const QRect& logical, QColor colour);
     void drawDie(int index, int x, int y);
     void clear(int left, int top, int right, int bottom);
     void redrawRightEdge();
@@ -65,7 +68,8 @@ private:
 
     std::function<bool()> m_animate;
     std::function<void(int)> m_sleep = sleepPrecisely;
-    QImage m_image { TableLayout::Width, TableLayout::Height, QImage::Format_RGB32 };
+    qreal m_ratio = 1;
+    QImage m_image;
     DiceImages m_dice;
 };
 

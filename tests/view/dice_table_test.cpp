@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <numeric>
 
@@ -156,6 +157,8 @@ private slots:
         QFETCH(Operation, operation);
         QFETCH(int, frames);
         QFETCH(QString, after);
+        if (m_table->devicePixelRatioF() != 1)
+            QSKIP("the offscreen platform grabs only as many device pixels as the window has logical ones");
         const Dice start = dice(qPrintable(before));
         lay(start);
         m_table->show();
@@ -171,6 +174,28 @@ private slots:
         QCOMPARE(framesBehind, 0);
         const Dice expected = dice(qPrintable(after));
         QCOMPARE(onScreen(*m_table), expectedTable(expected.faces, expected.marks));
+    }
+
+    // The table keeps the screen's device pixels, and a die there is the
+    // picture made for that screen, or for a ratio in between, the next
+    // larger one shrunk smoothly.
+    void tableKeepsDevicePixelsAndTheDiceMadeForThem()
+    {
+        const qreal ratio = m_table->devicePixelRatioF();
+        QCOMPARE(image().size(), QSize(qRound(441 * ratio), qRound(81 * ratio)));
+        QCOMPARE(m_table->size(), QSize(441, 81));
+        rollStill(3, 5);
+        const int scale = int(std::ceil(ratio));
+        const QString sheetName = scale == 1 ? QString(":/images/dice.png") : QString(":/images/dice@%1x.png").arg(scale);
+        const int cell = 64 * scale;
+        QImage expected = QImage(sheetName).convertToFormat(QImage::Format_RGB32).copy(4 * cell, 0, cell, cell);
+        expected.setDevicePixelRatio(1);
+        const int size = qRound(64 * ratio);
+        if (size != cell)
+            expected = expected.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage shown = image().copy(qRound(152 * ratio), qRound(8 * ratio), size, size);
+        shown.setDevicePixelRatio(1);
+        QCOMPARE(shown, expected);
     }
 
     void dieRollsInFromTheRightEdgeToItsSlot_data()

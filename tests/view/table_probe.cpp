@@ -6,12 +6,23 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
+#include <map>
+
 namespace tumblekast::probe {
+
+QRect devicePixels(const QRect& logical, qreal ratio)
+{
+    const auto at = [ratio](int v) { return int(std::floor(v * ratio + 0.5)); };
+    return QRect(QPoint(at(logical.left()), at(logical.top())),
+        QPoint(at(logical.left() + logical.width()) - 1, at(logical.top() + logical.height()) - 1));
+}
 
 bool allOf(const QImage& image, const QRect& rect, QRgb colour)
 {
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
+    const QRect device = devicePixels(rect, image.devicePixelRatio());
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
             if (image.pixel(x, y) != colour)
                 return false;
         }
@@ -19,19 +30,25 @@ bool allOf(const QImage& image, const QRect& rect, QRgb colour)
     return true;
 }
 
-QImage diePicture(int index)
+QImage diePicture(int index, qreal ratio)
 {
-    static const DiceImages dice;
-    QImage picture(DiceImages::Size, DiceImages::Size, QImage::Format_RGB32);
+    static std::map<qreal, DiceImages> dice;
+    const DiceImages& images = dice.try_emplace(ratio, ratio).first->second;
+    const int size = devicePixels(QRect(0, 0, DiceImages::Size, DiceImages::Size), ratio).width();
+    QImage picture(size, size, QImage::Format_RGB32);
     picture.fill(Qt::magenta);
     QPainter painter(&picture);
-    dice.Draw(painter, 0, 0, index);
+    images.Draw(painter, 0, 0, index);
     return picture;
 }
 
 bool showsDie(const QImage& image, QPoint topLeft, int index)
 {
-    return image.copy(QRect(topLeft, QSize(DiceImages::Size, DiceImages::Size))) == diePicture(index);
+    const qreal ratio = image.devicePixelRatio();
+    const QRect square = devicePixels(QRect(topLeft, QSize(DiceImages::Size, DiceImages::Size)), ratio);
+    QImage shown = image.copy(square);
+    shown.setDevicePixelRatio(1);
+    return shown == diePicture(index, ratio);
 }
 
 QImage expectedTable(const DiceRow& dice, const MarkRow& marks)

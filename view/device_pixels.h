@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+namespace tumblekast {
+
+// The game's layout is in logical pixels; a screen may show each of them
+// with more device pixels (1.25, 1.5, 2, ...). The pictures the game draws
+// into keep device pixels, so they stay sharp at any such ratio.
+namespace DevicePixels {
+
+// The ratio the game draws for: the highest of the screens it may show on.
+qreal ratio();
+
+// The device pixel where a logical coordinate starts; rounding the ends of a
+// span alike gives each logical pixel whole device pixels.
+constexpr int at(int logical, qreal ratio)
+{
+    const double device = logical * ratio + 0.5;
+    const int truncated = int(device);
+    return truncated > device ? truncated - 1 : truncated;
+}
+constexpr QRect rect(const QRect& logical, qreal ratio)
+{
+    const int left = at(logical.left(), ratio);
+    const int top = at(logical.top(), ratio);
+    return { left, top, at(logical.left() + logical.width(), ratio) - left, at(logical.top() + logical.height(), ratio) - top };
+}
+
+// An image of the logical size at the ratio, marked with it, so painting it
+// on a widget lays it on the device pixels one for one.
+QImage image(QSize logical, qreal ratio, QImage::Format format);
+
+// The same pixels as `image`, to draw on in device pixels: a painter on the
+// image itself would scale everything by its ratio.
+QImage canvas(QImage& image);
+
+// The scale of the pictures drawn at a ratio: the set made for it or, for a
+// ratio in between, the next larger one, scaled down smoothly. The pictures
+// come at 1x, 2x and 3x.
+int pictureScale(qreal ratio);
+// The resource of a picture at a scale, named the toolkit's way: ":/images/"
+// and `name` for 1x, with "@2x" or "@3x" before its ".png" for the others.
+QString pictureResource(const char* name, int scale);
+
+}
+
+}
