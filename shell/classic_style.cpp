@@ -1,5 +1,8 @@
 #include "classic_style.h"
 
+#include "access_key_text.h"
+
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
@@ -36,6 +39,15 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+// The menu bar's titles and the dialog buttons' captions come this way.
+void ClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+    bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    QProxyStyle::drawItemText(painter, rect, withoutUnderline(flags), palette, enabled, text, textRole);
+    const QColor colour = textRole == QPalette::NoRole ? painter->pen().color() : palette.color(textRole);
+    drawAccessKeyUnderline(*painter, rect, flags, text, colour);
 }
 
 }

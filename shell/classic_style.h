@@ -6,8 +6,8 @@ namespace tumblekast {
 
 // Qt's Fusion look with the few measures the game's layout was made for: a
 // 16-pixel scroll bar beside the score sheet, dialog buttons that show their
-// captions only, and option items that show a check mark when on and
-// nothing when off.
+// captions only, option items that show a check mark when on and nothing
+// when off, and access keys underlined as thin as the game's own.
 class ClassicStyle final : public QProxyStyle {
     Q_OBJECT
 
@@ -19,6 +19,8 @@ public:
         const QWidget* widget) const override;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
         QStyleHintReturn* returnData) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+        const QString& text, QPalette::ColorRole textRole) const override;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "about_dialog.h"
 #include "message_boxes.h"
+#include "window_font.h"
 
 #include <QMenuBar>
 
@@ -48,6 +49,10 @@ void TMainForm::createMenus()
     MainMenuHelp = addMenu(menuBar(), "MainMenuHelp", "&Help");
     MainMenuHelpAbout = addItem(MainMenuHelp, "MainMenuHelpAbout", "&About...");
     connect(MainMenuHelpAbout, &QAction::triggered, this, &TMainForm::MainMenuHelpAboutClick);
+    // The window's heights count the menu bar as the layout's line makes
+    // it, also where the face's own lines are shorter.
+    if (extraLineHeight() != 0)
+        menuBar()->setFixedHeight(menuBar()->sizeHint().height() + extraLineHeight());
 }
 
 void TMainForm::createGameMenu()

@@ -10,9 +10,7 @@ CaptionLabel::CaptionLabel(const QString& text, bool bold, QWidget* parent)
     : QWidget(parent)
     , m_text(text)
 {
-    QFont captionFont = windowFont();
-    captionFont.setBold(bold);
-    setFont(captionFont);
+    setFont(windowFont(bold));
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*)

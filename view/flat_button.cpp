@@ -1,5 +1,8 @@
 #include "flat_button.h"
 
+#include "access_key_text.h"
+#include "window_font.h"
+
 #include <QPainter>
 
 namespace tumblekast {
@@ -18,7 +21,7 @@ void FlatButton::paintEvent(QPaintEvent*)
 
     const QPixmap picture = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
     const QSize pictureSize = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
-    const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
+    const int captionHeight = text().isEmpty() ? 0 : LineHeight;
     // Held down, the content moves one pixel to the lower right, into the edge.
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
     const int top = (height() - pictureSize.height() - captionHeight) / 2;
@@ -44,15 +47,20 @@ void FlatButton::drawEdge(QPainter& painter) const
 
 void FlatButton::drawCaption(QPainter& painter, const QRect& cell) const
 {
-    constexpr int Flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip;
+    constexpr int Flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip;
+    // The baseline stands where the layout's line has it, whatever the face.
+    const QRect line = cell.translated(0, Baseline - fontMetrics().ascent());
+    const auto write = [&](const QRect& at, const QColor& colour) {
+        painter.setPen(colour);
+        painter.drawText(at, withoutUnderline(Flags), text());
+        drawAccessKeyUnderline(painter, at, Flags, text(), colour);
+    };
     if (!isEnabled()) {
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawText(cell.translated(1, 1), Flags, text());
-        painter.setPen(palette().color(QPalette::Dark));
+        write(line.translated(1, 1), palette().color(QPalette::Light));
+        write(line, palette().color(QPalette::Dark));
     } else {
-        painter.setPen(palette().color(QPalette::ButtonText));
+        write(line, palette().color(QPalette::ButtonText));
     }
-    painter.drawText(cell, Flags, text());
 }
 
 }

@@ -1,5 +1,6 @@
 #include "score_grid.h"
 
+#include "device_pixels.h"
 #include "window_font.h"
 
 #include <QPaintEvent>
@@ -18,6 +19,8 @@ const QColor Paper { Qt::white };
 
 ScoreGrid::ScoreGrid(QWidget* parent)
     : QWidget(parent)
+    , m_ratio(DevicePixels::ratio())
+    , m_image(DevicePixels::image({ GridWidth, GridHeight }, m_ratio, QImage::Format_RGB32))
 {
     setFixedSize(GridWidth, GridHeight);
     m_image.fill(Paper);
@@ -25,31 +28,35 @@ ScoreGrid::ScoreGrid(QWidget* parent)
 
 void ScoreGrid::paintEmptyGrid()
 {
-    QPainter painter(&m_image);
-    painter.fillRect(m_image.rect(), Paper);
-    painter.setPen(QPen(LineColour, 1));
-    // The lines stop one pixel short of the edge, as the ends of lines
-    // always did on the desktop this sheet was drawn for; the last column
-    // line closes the grid on the right.
+    m_image.fill(Paper);
+    // The lines are one logical pixel wide, on whole device pixels. They
+    // stop one pixel short of the edge, as the ends of lines always did on
+    // the desktop this sheet was drawn for; the last column line closes the
+    // grid on the right.
     for (int i = 0; i <= ScoreRowCount; ++i)
-        painter.drawLine(0, RowHeight * i, GridWidth - 2, RowHeight * i);
+        fill({ 0, RowHeight * i, GridWidth - 1, 1 }, LineColour);
     for (int i = 0; i <= PlayerCount; ++i)
-        painter.drawLine(ColumnWidth * i, 0, ColumnWidth * i, GridHeight - 1);
+        fill({ ColumnWidth * i, 0, 1, GridHeight }, LineColour);
     update();
+}
+
+void ScoreGrid::fill(const QRect& logical, const QColor& colour)
+{
+    QImage canvas = DevicePixels::canvas(m_image);
+    QPainter(&canvas).fillRect(DevicePixels::rect(logical, m_ratio), colour);
 }
 
 void ScoreGrid::writeNumber(int row, int right, int number, bool bold)
 {
-    QFont font = windowFont();
-    font.setBold(bold);
+    const QFont font = windowFont(bold);
     const QString text = QString::number(number);
     const int width = textWidth(font, text);
-    const QRect box(right - width, RowHeight * row - TextOffset, width, QFontMetrics(font).height());
+    const QRect box(right - width, RowHeight * row - TextOffset, width, LineHeight);
 
     // Text is written opaque: its white box covers whatever was there, which
     // is how a growing Sum or Total replaces its old value.
+    fill(box, Paper);
     QPainter painter(&m_image);
-    painter.fillRect(box, Paper);
     painter.setFont(font);
     painter.setPen(palette().color(QPalette::WindowText));
     drawText(painter, box.topLeft(), text);
@@ -58,7 +65,7 @@ void ScoreGrid::writeNumber(int row, int right, int number, bool bold)
 
 void ScoreGrid::paintEvent(QPaintEvent* event)
 {
-    QPainter(this).drawImage(event->rect(), m_image, event->rect());
+    QPainter(this).drawImage(QRectF(event->rect()), m_image, QRectF(DevicePixels::rect(event->rect(), m_ratio)));
 }
 
 }

@@ -9,7 +9,8 @@ namespace tumblekast {
 
 // The grid of the score sheet, `ImgScores`: a picture with four player
 // columns that is painted empty once and afterwards only written into.
-// Nothing is ever erased, so the picture is the sheet's whole memory.
+// Nothing is ever erased, so the picture is the sheet's whole memory. It
+// keeps the screen's device pixels; places in it are logical pixels.
 class ScoreGrid final : public QWidget {
     Q_OBJECT
 
@@ -36,7 +37,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_image { GridWidth, GridHeight, QImage::Format_RGB32 };
+    void fill(const QRect& logical, const QColor& colour);
+
+    qreal m_ratio = 1;
+    QImage m_image;
 };
 
 }

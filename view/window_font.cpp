@@ -1,5 +1,7 @@
 #include "window_font.h"
 
+#include "device_pixels.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,17 +15,28 @@ namespace {
 constexpr int CharacterHeight = 11;
 
 // Wine installs its fonts outside fontconfig's search path, so the game
-// registers the file itself.
-constexpr auto WineSansSerifFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// registers the files itself. The bitmap face has its glyphs for 1x only; on
+// a finer screen its outline sibling from the same package takes over.
+constexpr auto WineFonts = "/usr/share/wine/fonts/";
+constexpr auto BitmapFaceFile = "ms_sans_serif.ttf";
+constexpr auto OutlineFaceFile = "tahoma.ttf";
+// Wine's bold Tahoma has the bold face's widths but the regular outlines,
+// so it would only space the letters out; bold text takes the scalable
+// stand-in's real bold face instead.
 constexpr auto ScalableFallback = "Liberation Sans";
+
+QString registeredFamily(const char* file)
+{
+    const int id = QFontDatabase::addApplicationFont(QLatin1String(WineFonts) + QLatin1String(file));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString::fromLatin1(ScalableFallback) : families.front();
+}
+
+bool outlineFaces() { return DevicePixels::ratio() != 1; }
 
 QString registeredFamily()
 {
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(WineSansSerifFile));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString::fromLatin1(ScalableFallback) : families.front();
-    }();
+    static const QString family = registeredFamily(outlineFaces() ? OutlineFaceFile : BitmapFaceFile);
     return family;
 }
 
@@ -34,12 +47,18 @@ bool overstruck(const QFont& font)
 
 }
 
-QFont windowFont()
+QFont windowFont(bool bold)
 {
-    QFont font(registeredFamily());
+    QFont font(bold && outlineFaces() ? QString::fromLatin1(ScalableFallback) : registeredFamily());
     font.setPixelSize(CharacterHeight);
     font.setStyleHint(QFont::SansSerif);
+    font.setBold(bold);
     return font;
+}
+
+int extraLineHeight()
+{
+    return LineHeight - QFontMetrics(windowFont()).height();
 }
 
 int textWidth(const QFont& font, const QString& text)
@@ -49,7 +68,7 @@ int textWidth(const QFont& font, const QString& text)
 
 void drawText(QPainter& painter, QPoint topLeft, const QString& text)
 {
-    const QPoint baseline = topLeft + QPoint(0, painter.fontMetrics().ascent());
+    const QPoint baseline = topLeft + QPoint(0, Baseline);
     painter.drawText(baseline, text);
     if (overstruck(painter.font()))
         painter.drawText(baseline + QPoint(1, 0), text);

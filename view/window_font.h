@@ -9,14 +9,28 @@ namespace tumblekast {
 // The face the game's windows and drawing surfaces use: "MS Sans Serif" at
 // 8 points, 11 pixels high, for which every layout of the game was made.
 // Linux has no such font; Wine ships a bitmap copy of it, and where that is
-// missing a scalable sans of the same height stands in. The size is given in
-// pixels so that the layout does not move with the screen's dots per inch.
-QFont windowFont();
+// missing a scalable sans of the same height stands in. On a screen with
+// more device pixels to the logical one a bitmap face would keep its 1x
+// glyphs, so there Wine's outline Tahoma, the same family, takes its place,
+// and bold text a real bold face.
+// The size is given in logical pixels so that the layout does not move with
+// the screen's dots per inch or its scale.
+QFont windowFont(bool bold = false);
+
+// The line every layout was made for: 13 pixels high, its baseline 11 below
+// its top, as the bitmap face has it. The outline face's own lines are
+// shorter, so the game's texts keep to these and stay where they were
+// designed; `extraLineHeight` is what a control sized by the face's own
+// lines lacks.
+constexpr int LineHeight = 13;
+constexpr int Baseline = 11;
+int extraLineHeight();
 
 // Bitmap faces have no bold of their own, and the toolkit does not thicken
 // them. For them bold text is made as the classic desktop made it: written
 // twice, the second time one pixel further right, which makes it one pixel
-// wider. These two measure and write text that way in the painter's font.
+// wider. These two measure and write text that way in the painter's font,
+// its baseline `Baseline` below `topLeft`.
 int textWidth(const QFont& font, const QString& text);
 void drawText(QPainter& painter, QPoint topLeft, const QString& text);
 
