@@ -28,10 +28,15 @@ test: build sanitized fuzz
 
 # The benchmarks need a real X server for the dice table to show its frames.
 # The game's sound goes to a PulseAudio null sink of the benchmark's own.
+# The first roll and the window run once more on a screen with two device
+# pixels to each logical one, where every frame moves four times the pixels.
 bench: build
 	xvfb-run -a $(BUILD)/bench/dice_table_bench
 	xvfb-run -a bench/with_null_sink.sh $(BUILD)/bench/window_bench $(BUILD)/tumblekast
 	bench/with_null_sink.sh $(BUILD)/bench/sound_bench
+	@echo "At QT_SCALE_FACTOR=2:"
+	QT_SCALE_FACTOR=2 xvfb-run -a $(BUILD)/bench/dice_table_bench --benchmark_filter=BM_FirstRoll
+	QT_SCALE_FACTOR=2 xvfb-run -a bench/with_null_sink.sh $(BUILD)/bench/window_bench $(BUILD)/tumblekast
 
 soak: build
 	QT_QPA_PLATFORM=offscreen TUMBLEKAST_RANDOM_SEED=$(SOAK_SEED) TUMBLEKAST_RANDOM_EVENTS=$(SOAK_EVENTS) \

@@ -7,7 +7,8 @@ namespace tumblekast {
 // Qt's Fusion look with the few measures the game's layout was made for: a
 // 16-pixel scroll bar beside the score sheet, dialog buttons that show their
 // captions only, option items that show a check mark when on and nothing
-// when off, and access keys underlined as thin as the game's own.
+// when off, access keys underlined as thin as the game's own, and sunken
+// panels whose lines stay one logical pixel wide on any screen.
 class ClassicStyle final : public QProxyStyle {
     Q_OBJECT
 

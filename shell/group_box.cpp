@@ -1,5 +1,7 @@
 #include "group_box.h"
 
+#include "pixel_lines.h"
+
 #include <QPainter>
 
 namespace tumblekast {
@@ -23,10 +25,8 @@ void GroupBox::paintEvent(QPaintEvent*)
     const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
     // An etched line is a shadow line with a light line one pixel down and
     // right of it.
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(frame.translated(1, 1).adjusted(0, 0, -1, -1));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    fillOutline(painter, frame.translated(1, 1), palette().color(QPalette::Light));
+    fillOutline(painter, frame, palette().color(QPalette::Mid));
 
     const QRect caption(TitleLeft, 0, metrics.horizontalAdvance(m_title), metrics.height());
     painter.fillRect(caption, palette().color(backgroundRole()));

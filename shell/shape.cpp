@@ -1,5 +1,7 @@
 #include "shape.h"
 
+#include "pixel_lines.h"
+
 #include <QPainter>
 
 namespace tumblekast {
@@ -19,9 +21,8 @@ void Shape::setBrushColour(QColor colour)
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(m_brushColour);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), m_brushColour);
+    fillOutline(painter, rect(), Qt::black);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "flat_button.h"
 
 #include "access_key_text.h"
+#include "pixel_lines.h"
 #include "window_font.h"
 
 #include <QPainter>
@@ -19,7 +20,7 @@ void FlatButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     drawEdge(painter);
 
-    const QPixmap picture = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QPixmap picture = pictureForScreen();
     const QSize pictureSize = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
     const int captionHeight = text().isEmpty() ? 0 : LineHeight;
     // Held down, the content moves one pixel to the lower right, into the edge.
@@ -31,18 +32,34 @@ void FlatButton::paintEvent(QPaintEvent*)
         drawCaption(painter, QRect(0, top + pictureSize.height(), width(), captionHeight).translated(shift));
 }
 
+// The picture in the device pixels of the screen. Between the ratios the
+// pictures are made for, the toolkit hands out the next larger one, which
+// drawn as it is would lose every other row of pixels; shrunk smoothly
+// first, it keeps them all.
+QPixmap FlatButton::pictureForScreen() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap picture = icon().pixmap(iconSize(), ratio, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    if (picture.isNull() || qFuzzyCompare(picture.devicePixelRatio(), ratio))
+        return picture;
+    QPixmap shrunk = picture.scaled(picture.deviceIndependentSize().toSize() * ratio, Qt::IgnoreAspectRatio,
+        Qt::SmoothTransformation);
+    shrunk.setDevicePixelRatio(ratio);
+    return shrunk;
+}
+
 void FlatButton::drawEdge(QPainter& painter) const
 {
     const bool down = isDown();
     if (!down && !(underMouse() && isEnabled()))
         return;
     const QRect edge = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(palette().color(down ? QPalette::Dark : QPalette::Light));
-    painter.drawLine(edge.topLeft(), edge.topRight());
-    painter.drawLine(edge.topLeft(), edge.bottomLeft());
-    painter.setPen(palette().color(down ? QPalette::Light : QPalette::Dark));
-    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-    painter.drawLine(edge.topRight(), edge.bottomRight());
+    const QColor topLeft = palette().color(down ? QPalette::Dark : QPalette::Light);
+    const QColor bottomRight = palette().color(down ? QPalette::Light : QPalette::Dark);
+    fillLine(painter, edge.topLeft(), edge.topRight(), topLeft);
+    fillLine(painter, edge.topLeft(), edge.bottomLeft(), topLeft);
+    fillLine(painter, edge.bottomLeft(), edge.bottomRight(), bottomRight);
+    fillLine(painter, edge.topRight(), edge.bottomRight(), bottomRight);
 }
 
 void FlatButton::drawCaption(QPainter& painter, const QRect& cell) const

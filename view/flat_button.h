@@ -19,6 +19,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPixmap pictureForScreen() const;
     void drawEdge(QPainter& painter) const;
     void drawCaption(QPainter& painter, const QRect& cell) const;
 };
