@@ -28,7 +28,6 @@ constexpr int ScoreBoxMargin = 277;
 // The plate lies exactly behind the roll button and shows through it.
 constexpr QRect RollButtonGeometry { 290, 104, 100, 103 };
 
-constexpr auto SettingsFileName = "Tumblekast.ini";
 constexpr auto RollPicture = "roll";
 constexpr auto SortPicture = "sort";
 constexpr auto InvertPicture = "invert";
@@ -44,11 +43,13 @@ QToolButton* createFlatButton(const char* name, const QRect& geometry, QWidget* 
 
 }
 
-TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces, const Desktop& desktop)
+TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces, const Desktop& desktop,
+    QString installedIn)
     : m_boxes(boxes)
     , m_desktop(desktop)
     , m_sound(audio, [this] { return MainMenuOptionsSoundEffects->isChecked(); })
     , m_makeFaces(std::move(makeFaces))
+    , m_installedIn(std::move(installedIn))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QLatin1String(ApplicationTitle));
@@ -153,7 +154,8 @@ void TMainForm::createScoreBox(QWidget* client)
 void TMainForm::FormCreate()
 {
     AppPath = QCoreApplication::applicationDirPath() + u'/';
-    applySettings(Settings(settingsFileName()).read());
+    m_settingsLocation = settingsLocation(AppPath, m_installedIn);
+    applySettings(m_settingsLocation.reachable ? Settings(m_settingsLocation.fileName).read() : SettingsValues());
     FormResize();
     loadButtonPictures();
     m_faces = m_makeFaces();
@@ -165,8 +167,8 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormDestroy()
 {
-    const Settings settings(settingsFileName());
-    if (!settings.write(currentSettings()))
+    const Settings settings(m_settingsLocation.fileName);
+    if (!makeSettingsFolder(m_settingsLocation) || !settings.write(currentSettings()))
         m_boxes.error(QLatin1String(ApplicationTitle), QStringLiteral("Unable to write to %1.").arg(settings.fileName()));
 }
 
@@ -213,11 +215,6 @@ SettingsValues TMainForm::currentSettings() const
         .soundFX = MainMenuOptionsSoundEffects->isChecked(),
         .music = MainMenuOptionsMusic->isChecked(),
     };
-}
-
-QString TMainForm::settingsFileName() const
-{
-    return AppPath + QLatin1String(SettingsFileName);
 }
 
 void TMainForm::loadButtonPictures()

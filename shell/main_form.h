@@ -2,6 +2,7 @@
 
 #include "game.h"
 #include "game_host.h"
+#include "settings_location.h"
 #include "sound_effects.h"
 #include "version.h"
 
@@ -49,9 +50,10 @@ public:
     static constexpr QColor PlateColour { 255, 173, 127 };
 
     // `makeFaces` is asked for the source of dice faces once the settings have
-    // been applied; by default it is seeded from the clock.
+    // been applied; by default it is seeded from the clock. A program in
+    // `installedIn` keeps its settings in the player's config folder.
     TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces = defaultFaces,
-        const Desktop& desktop = systemDesktop());
+        const Desktop& desktop = systemDesktop(), QString installedIn = installFolder());
     ~TMainForm() override;
 
     static std::unique_ptr<FaceSource> defaultFaces();
@@ -132,7 +134,6 @@ private:
     void applySettings(const SettingsValues& values);
     QPoint openingPosition(QPoint stored) const;
     SettingsValues currentSettings() const;
-    QString settingsFileName() const;
 
     MessageBoxes& m_boxes;
     const Desktop& m_desktop;
@@ -140,6 +141,8 @@ private:
     QPoint m_storedPosition;
     SoundEffects m_sound;
     FaceSourceMaker m_makeFaces;
+    QString m_installedIn;
+    SettingsLocation m_settingsLocation;
     std::unique_ptr<FaceSource> m_faces;
     std::unique_ptr<Game> m_game;
     ScoreSheet* m_sheet = nullptr;

@@ -1,9 +1,9 @@
+#include "probe_runner.h"
 #include "test_doubles.h"
 #include "version.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,7 +36,7 @@ private:
     // "nobody", as whom the helper runs when the test runs as root.
     static constexpr uid_t ProbeUser = 65534;
 
-    QString runProbe(const QString& probe);
+    ProbeRunner m_probes;
     bool m_asRoot = false;
 };
 
@@ -45,18 +45,6 @@ void ReadOnlySettingsTest::initTestCase()
     m_asRoot = geteuid() == 0;
     if (m_asRoot && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QSKIP("running as root without setpriv: no way to drop the superuser's rights");
-}
-
-QString ReadOnlySettingsTest::runProbe(const QString& probe)
-{
-    QProcess process;
-    if (m_asRoot)
-        process.start(QStringLiteral("setpriv"), { QStringLiteral("--reuid=%1").arg(ProbeUser), QStringLiteral("--regid=%1").arg(ProbeUser), QStringLiteral("--clear-groups"), probe });
-    else
-        process.start(probe);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        qWarning() << "probe failed:" << process.readAllStandardError();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
 void ReadOnlySettingsTest::programEndsWithTheErrorBoxWhenTheFileCannotBeWritten_data()
@@ -107,7 +95,7 @@ void ReadOnlySettingsTest::programEndsWithTheErrorBoxWhenTheFileCannotBeWritten(
     QVERIFY(QFile::setPermissions(settings, fileMode));
     QVERIFY(QFile::setPermissions(folder.path(), folderMode));
 
-    const QString output = runProbe(probe);
+    const QString output = m_probes.run(probe);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner);
 
@@ -150,7 +138,7 @@ void ReadOnlySettingsTest::settingsThatAreNoFileGiveDefaultsAndNeverACrash()
     else
         QVERIFY(QFile::link(linkTarget, settings));
 
-    const QString output = runProbe(probe);
+    const QString output = m_probes.run(probe);
 
     QVERIFY2(output.startsWith(QStringLiteral("Loaded: left 64, height 450, music 0\n")), qPrintable(output));
     const QString errorBox = QStringLiteral("Error %1: Unable to write to %2.\n").arg(QLatin1String(tumblekast::ApplicationTitle), settings);
@@ -230,7 +218,7 @@ void ReadOnlySettingsTest::programEndsWithTheErrorBoxWhenTheDiskIsFull()
     QVERIFY(QFile::link(target, settings));
     fillUp(diskFolder.filePath(QStringLiteral("filler")));
 
-    const QString output = runProbe(probe);
+    const QString output = m_probes.run(probe);
 
     QVERIFY2(output.startsWith(QStringLiteral("Loaded: left 100, height 500, music 1\n")), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("Error %1: Unable to write to %2.\n").arg(QLatin1String(tumblekast::ApplicationTitle), settings)), qPrintable(output));
