@@ -1,4 +1,5 @@
 #include "button_pictures.h"
+#include "desktop_icons.h"
 #include "dice_sheet.h"
 #include "icon_picture.h"
 #include "roll_picture.h"
@@ -33,6 +34,9 @@ QString fileName(const char* name, int scale)
 // memory.
 int main(int argc, char* argv[])
 {
+    // The desktop's icons are installed, not embedded: a folder of their own.
+    if (argc == 3 && qstrcmp(argv[1], "--icons") == 0)
+        return artgen::writeDesktopIcons(QDir(QString::fromLocal8Bit(argv[2]))) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(stderr, "usage: artgen OUTPUT-DIRECTORY\n");
         return 2;
