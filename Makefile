@@ -17,9 +17,9 @@ SOAK_SEED := $(shell date +%s)
 # setting once made, so switching between the two rebuilds nothing.
 test: WARNINGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: run test bench soak deps build sanitized fuzz
+.PHONY: run test bench soak deps test-deps game build sanitized fuzz
 
-run: build
+run: game
 	./$(BUILD)/tumblekast
 
 test: build sanitized fuzz
@@ -45,20 +45,29 @@ soak: build
 deps:
 	scripts/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WARNINGS)
+test-deps:
+	scripts/install-deps.sh --test
+
+# Only the game, for playing.
+game: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target tumblekast -j $(JOBS)
+
+# Everything: the game, the tests, the benchmarks and the generators.
+build: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTUMBLEKAST_BENCHMARKS=ON $(WARNINGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitized: deps
-	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKAST_SANITIZE=ON $(WARNINGS)
+sanitized: test-deps
+	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKAST_SANITIZE=ON -DBUILD_TESTING=ON $(WARNINGS)
 	cmake --build $(SANITIZED) -j $(JOBS)
 
 # A short libFuzzer run over the settings file reader and writer. New inputs
 # it finds go to $(FUZZ)/corpus, and the input of a crash, leak or timeout to
 # $(FUZZ)/artifacts; the seeds stay as they are.
-fuzz: deps
-	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEKAST_FUZZ=ON $(WARNINGS)
+fuzz: test-deps
+	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTUMBLEKAST_FUZZ=ON $(WARNINGS)
 	cmake --build $(FUZZ) --target settings_fuzzer -j $(JOBS)
 	mkdir -p $(FUZZ)/corpus $(FUZZ)/artifacts
 	$(FUZZ_TMPDIR) $(FUZZ)/tests/fuzz/settings_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \

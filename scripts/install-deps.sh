@@ -1,16 +1,28 @@
 #!/bin/sh
-# Installs the Debian packages the game needs to build, run and test, but only
-# when some are missing, so a second `make` does not touch apt at all.
+# Installs the Debian packages the game needs to build and run, and with
+# --test also those its tests, benchmarks and package need, but only when some
+# are missing, so a second `make` does not touch apt at all.
 set -eu
 
 PACKAGES="
-    g++ cmake make pkg-config
+    g++ cmake make
     qt6-base-dev libsdl2-dev
     fonts-wine fonts-liberation2
+"
+TEST_PACKAGES="
+    pkg-config
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth libxcb1-dev
+    desktop-file-utils appstream
+    dpkg-dev file
 "
+
+case "${1:-}" in
+    "") ;;
+    --test) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
+    *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 missing=""
 for package in $PACKAGES; do
@@ -24,7 +36,7 @@ done
 if [ "$(id -u)" -ne 0 ]; then
     echo "These packages are missing:$missing" >&2
     echo "Install them as root, then run make again:" >&2
-    echo "    sudo $0" >&2
+    echo "    sudo $0 ${1:-}" >&2
     exit 1
 fi
 
