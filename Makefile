@@ -1,5 +1,7 @@
 # Set-up, build, play and test in one step each; CMake does the real work.
 BUILD := build
+PACKAGE := build-package
+PREFIX := /usr/local
 SANITIZED := build-sanitized
 FUZZ := build-fuzz
 FUZZ_SECONDS := 60
@@ -17,10 +19,23 @@ SOAK_SEED := $(shell date +%s)
 # setting once made, so switching between the two rebuilds nothing.
 test: WARNINGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: run test bench soak deps test-deps game build sanitized fuzz
+.PHONY: run install package test bench soak deps test-deps game build sanitized fuzz
 
 run: game
 	./$(BUILD)/tumblekast
+
+# The program learns at build time where it is installed (it keeps its
+# settings elsewhere there), so the prefix is set before building.
+install: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD) --target tumblekast -j $(JOBS)
+	cmake --install $(BUILD)
+
+# A Debian package, built in a folder of its own for /usr/games.
+package: test-deps
+	cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
+	cmake --build $(PACKAGE) --target tumblekast -j $(JOBS)
+	cd $(PACKAGE) && cpack -G DEB
 
 test: build sanitized fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

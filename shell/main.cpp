@@ -20,6 +20,9 @@ int main(int argc, char* argv[])
     // caption on X11, so the application keeps only its plain name.
     QApplication::setApplicationName(QLatin1String(ApplicationName));
     QApplication::setApplicationVersion(QLatin1String(ApplicationVersion));
+    // Desktops match the window to its menu entry, and so to its icon, by
+    // the entry's name; Wayland has no other way to find the icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TUMBLEKAST_APP_ID));
     // One style and one font everywhere, so the layout does not depend on
     // the desktop's theme or on whatever fonts happen to be installed.
     QApplication::setStyle(new ClassicStyle);

@@ -1,0 +1,36 @@
+#!/bin/sh
+# Builds the Debian package as `make package` does, in a folder of its own,
+# and reads it without installing it: its fields, the libraries and fonts it
+# depends on, and where its files go.
+set -eu
+source=$1
+work=$2
+
+make -C "$source" package PACKAGE="$work"
+deb=$(ls "$work"/tumblekast_*.deb)
+
+field() { dpkg-deb -f "$deb" "$1"; }
+fail() { echo "$*" >&2; exit 1; }
+
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
+[ -n "$(field Description)" ] || fail "no Description"
+depends=$(field Depends)
+echo "Depends: $depends"
+for needed in libsdl2-2.0-0 "fonts-wine | fonts-liberation2" libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ *(.*)//' | grep -qxF "$needed" \
+        || fail "Depends lacks $needed"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+printf '%s\n' "$contents"
+for path in ./usr/games/tumblekast \
+    ./usr/share/applications/example.tumblekast.Tumblekast.desktop \
+    ./usr/share/metainfo/example.tumblekast.Tumblekast.metainfo.xml \
+    ./usr/share/icons/hicolor/256x256/apps/example.tumblekast.Tumblekast.png \
+    ./usr/share/man/man6/tumblekast.6 \
+    ./usr/share/doc/tumblekast/copyright; do
+    printf '%s\n' "$contents" | grep -qxF "$path" || fail "the package lacks $path"
+done
+if printf '%s\n' "$contents" | grep -q '^\./usr/local/\|^\./usr/bin/'; then
+    fail "the package puts files outside /usr/games and /usr/share"
+fi
