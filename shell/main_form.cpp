@@ -10,6 +10,7 @@
 #include "score_sheet.h"
 #include "settings.h"
 #include "shape.h"
+#include "view_accessibility.h"
 #include "window_font.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
     , m_makeFaces(std::move(makeFaces))
     , m_installedIn(std::move(installedIn))
 {
+    installViewAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QLatin1String(ApplicationTitle));
     setWindowIcon(plainPicture(IconPicture));
@@ -130,9 +132,12 @@ void TMainForm::createBigButtons(QWidget* client)
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
 
     BtnSort = createFlatButton("BtnSort", { 178, 104, 100, 100 }, client);
+    // The captions of the sort and invert buttons are part of their pictures.
+    BtnSort->setAccessibleName(QStringLiteral("Sort dice"));
     connect(BtnSort, &QToolButton::clicked, this, [this] { m_game->BtnSortClick(); });
 
     BtnInvert = createFlatButton("BtnInvert", { 66, 104, 100, 100 }, client);
+    BtnInvert->setAccessibleName(QStringLiteral("Invert selection"));
     connect(BtnInvert, &QToolButton::clicked, this, [this] { m_game->BtnInvertClick(); });
 }
 

@@ -5,6 +5,7 @@
 #include "core_text.h"
 #include "flat_button.h"
 #include "score_grid.h"
+#include "score_sheet_accessible.h"
 
 namespace tumblekast {
 
@@ -65,6 +66,7 @@ void ScoreSheet::createCategoryButtons()
         button->setGeometry(0, RowHeight * rule.row, ColumnWidth, RowHeight);
         connect(button, &QToolButton::clicked, this, [this, row = rule.row] { emit categoryClicked(row); });
         m_buttons[rule.row] = button;
+        m_rowCaptions[rule.row] = button;
     }
 }
 
@@ -74,11 +76,13 @@ void ScoreSheet::createLabels()
         auto* label = new CaptionLabel(QLatin1String(spec.caption), true, this);
         label->setObjectName(QLatin1String(spec.name));
         label->setGeometry(0, RowHeight * spec.row + LabelOffset, ColumnWidth, LabelHeight);
+        m_rowCaptions[spec.row] = label;
     }
     for (int player = 1; player <= ScoreGrid::PlayerCount; ++player) {
         auto* label = new CaptionLabel(QStringLiteral("Player %1").arg(player), false, this);
         label->setObjectName(QStringLiteral("LabelPlayer%1").arg(player));
         label->setGeometry(PlayerLabelLeft + ScoreGrid::ColumnWidth * (player - 1), PlayerLabelTop, ScoreGrid::ColumnWidth, LabelHeight);
+        m_playerCaptions.push_back(label);
     }
 }
 
@@ -95,11 +99,14 @@ void ScoreSheet::disableCategory(int row)
 void ScoreSheet::writeEarlyMark(int row, int mark)
 {
     m_grid->writeNumber(row, MarkRight, mark, false);
+    m_written.at(row).earlyMark = mark;
 }
 
 void ScoreSheet::writeScore(int row, int value)
 {
     m_grid->writeNumber(row, ValueRight, value, row == Row::Total);
+    m_written.at(row).value = value;
+    announceScoreWritten(*m_grid, row);
 }
 
 QToolButton* ScoreSheet::categoryButton(int row) const

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QToolButton;
 
@@ -33,6 +35,20 @@ public:
     QToolButton* categoryButton(int row) const;
     const QImage& scoresImage() const;
 
+    // What the first player's column holds in a row, for those who cannot
+    // see the grid.
+    struct WrittenRow {
+        std::optional<int> earlyMark;
+        std::optional<int> value;
+    };
+    const WrittenRow& written(int row) const { return m_written.at(row); }
+
+    // The control that names a row: its category button, or the Sum, Bonus
+    // or Total label.
+    QWidget* rowCaption(int row) const { return m_rowCaptions.at(row); }
+    // The caption above a player's column, from 1 to 4.
+    QWidget* playerCaption(int player) const { return m_playerCaptions.at(player - 1); }
+
 signals:
     void categoryClicked(int row);
 
@@ -41,6 +57,9 @@ private:
     void createLabels();
 
     std::array<QToolButton*, ScoreRowCount + 1> m_buttons {};
+    std::array<QWidget*, ScoreRowCount + 1> m_rowCaptions {};
+    std::vector<QWidget*> m_playerCaptions;
+    std::array<WrittenRow, ScoreRowCount + 1> m_written {};
     ScoreGrid* m_grid = nullptr;
 };
 

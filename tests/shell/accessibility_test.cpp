@@ -1,0 +1,313 @@
+#include "score_sheet.h"
+#include "table_layout.h"
+#include "test_doubles.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QToolButton>
+
+using namespace tumblekast;
+using namespace tumblekast::test;
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QAccessibleInterface* iface)
+{
+    return iface->text(QAccessible::Name);
+}
+
+}
+
+// What a screen reader finds in the game window and what it can do there,
+// through the same interfaces that the desktop's accessibility bridge uses.
+// The game is played by clicks as a player would, and the reader's view is
+// compared with what the screen shows.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void diceReadAsTheTableShowsThem_data();
+    void diceReadAsTheTableShowsThem();
+    void dieActionMarksLikeAClick_data();
+    void dieActionMarksLikeAClick();
+    void dieActionDuringARollWaitsForTheRoll();
+    void bigButtonsAreNamed_data();
+    void bigButtonsAreNamed();
+    void sheetControlsAreNamed_data();
+    void sheetControlsAreNamed();
+    void bookingThroughThePressActionShowsInTheTable_data();
+    void bookingThroughThePressActionShowsInTheTable();
+
+private:
+    // Plays a script of clicks: R the roll button, S sort, I invert, C the
+    // Chance button, and a digit the die in that slot.
+    void play(const QString& script);
+    QAccessibleInterface* die(int slot) const { return accessible(m_form->ImgTable)->child(slot - 1); }
+    QAccessibleInterface* scoreCell(int row) const;
+
+    FormFixture m_fixture;
+    std::unique_ptr<TMainForm> m_form;
+};
+
+void AccessibilityTest::init()
+{
+    QFile::remove(settingsBesideProgram());
+    m_fixture.boxes.shown.clear();
+    m_fixture.faces.clear();
+    m_form = m_fixture.makeForm();
+}
+
+void AccessibilityTest::cleanup()
+{
+    m_form.reset();
+}
+
+void AccessibilityTest::play(const QString& script)
+{
+    for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == u"R")
+            m_form->BtnRoll->click();
+        else if (step == u"S")
+            m_form->BtnSort->click();
+        else if (step == u"I")
+            m_form->BtnInvert->click();
+        else if (step == u"C")
+            m_form->scoreSheet().categoryButton(19)->click();
+        else
+            QTest::mouseClick(m_form->ImgTable, Qt::LeftButton, {}, TableLayout::slotRect(step.toInt()).center());
+    }
+}
+
+QAccessibleInterface* AccessibilityTest::scoreCell(int row) const
+{
+    QWidget* grid = m_form->scoreSheet().findChild<QWidget*>(QStringLiteral("ImgScores"));
+    return accessible(grid)->tableInterface()->cellAt(row - 1, 0);
+}
+
+void AccessibilityTest::diceReadAsTheTableShowsThem_data()
+{
+    QTest::addColumn<QList<int>>("faces");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("shown");
+    // "x" for a marked die, "-" for the others.
+    QTest::addColumn<QString>("marks");
+
+    const QList<int> first { 3, 1, 4, 1, 5, 6 };
+    QTest::newRow("before the first roll") << QList<int> {} << "" << "empty empty empty empty empty empty" << "------";
+    QTest::newRow("after the first roll") << first << "R" << "three one four one five six" << "------";
+    QTest::newRow("marked by clicks") << first << "R 2 4" << "three one four one five six" << "-x-x--";
+    QTest::newRow("a click on a marked die unmarks it") << first << "R 2 4 2" << "three one four one five six" << "---x--";
+    QTest::newRow("kept dice close up, new ones roll in") << first + QList<int> { 2, 2 } << "R 2 4 R"
+                                                           << "three four five six two two" << "------";
+    QTest::newRow("sorted, the marks travel along") << first << "R 2 S" << "one one three four five six" << "x-----";
+    QTest::newRow("inverted") << first << "R 1 I" << "three one four one five six" << "-xxxxx";
+    QTest::newRow("after a booking the table is empty") << first << "R 3 C" << "empty empty empty empty empty empty" << "------";
+}
+
+void AccessibilityTest::diceReadAsTheTableShowsThem()
+{
+    QFETCH(QList<int>, faces);
+    QFETCH(QString, script);
+    QFETCH(QString, shown);
+    QFETCH(QString, marks);
+    m_fixture.faces.assign(faces.begin(), faces.end());
+
+    play(script);
+
+    QAccessibleInterface* table = accessible(m_form->ImgTable);
+    QCOMPARE(table->childCount(), 6);
+    const QStringList words = shown.split(u' ');
+    for (int slot = 1; slot <= 6; ++slot) {
+        QAccessibleInterface* slotFace = die(slot);
+        QCOMPARE(nameOf(slotFace), QStringLiteral("Die %1: %2").arg(slot).arg(words[slot - 1]));
+        QCOMPARE(slotFace->role(), QAccessible::CheckBox);
+        QVERIFY(slotFace->state().checkable);
+        QCOMPARE(slotFace->state().checked, marks[slot - 1] == u'x');
+        QCOMPARE(slotFace->parent(), table);
+        QCOMPARE(table->indexOfChild(slotFace), slot - 1);
+        const QRect square = TableLayout::slotRect(slot);
+        QCOMPARE(slotFace->rect(), QRect(m_form->ImgTable->mapToGlobal(square.topLeft()), QSize(64, 64)));
+    }
+}
+
+void AccessibilityTest::dieActionMarksLikeAClick_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("marked");
+
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    QTest::newRow("toggle marks") << "R" << toggle << true;
+    QTest::newRow("press marks") << "R" << press << true;
+    QTest::newRow("toggle unmarks a marked die") << "R 3" << toggle << false;
+    QTest::newRow("an empty slot is refused") << "" << toggle << false;
+    QTest::newRow("no mark once no roll is left") << "R 1 R 1 R" << press << false;
+}
+
+void AccessibilityTest::dieActionMarksLikeAClick()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, action);
+    QFETCH(bool, marked);
+    m_fixture.faces = { 3, 1, 4, 1, 5, 6, 2, 2 };
+    play(before);
+
+    QAccessibleActionInterface* actions = die(3)->actionInterface();
+    QCOMPARE(actions->actionNames(), (QStringList { QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction() }));
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::toggleAction()), QStringList { QStringLiteral("3") });
+    actions->doAction(action);
+
+    QCOMPARE(die(3)->state().checked, marked);
+    QCOMPARE(bool(m_form->game().state().RollMark[3]), marked);
+    QVERIFY(m_fixture.boxes.shown.isEmpty());
+}
+
+// A press that arrives while the dice roll in is kept until the roll is done,
+// as a click would be, and then marks the die that has just arrived.
+void AccessibilityTest::dieActionDuringARollWaitsForTheRoll()
+{
+    m_fixture.faces = { 3, 1, 4, 1, 5, 6 };
+    bool pressed = false;
+    m_form->ImgTable->setSleep([&](int) {
+        if (!std::exchange(pressed, true))
+            die(6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+
+    play("R");
+
+    QVERIFY(pressed);
+    QCOMPARE(nameOf(die(6)), QStringLiteral("Die 6: six"));
+    QVERIFY(die(6)->state().checked);
+    QVERIFY(m_form->game().state().RollMark[6]);
+}
+
+void AccessibilityTest::bigButtonsAreNamed_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("roll");
+    QTest::addColumn<bool>("rollEnabled");
+
+    QTest::newRow("before the first roll") << "" << "Roll (1st)" << true;
+    QTest::newRow("after the first roll") << "R" << "Roll (2nd)" << true;
+    QTest::newRow("after the second roll") << "R 1 R" << "Roll (3rd)" << true;
+    QTest::newRow("after the third roll") << "R 1 R 1 R" << "Place score" << false;
+}
+
+void AccessibilityTest::bigButtonsAreNamed()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, roll);
+    QFETCH(bool, rollEnabled);
+    m_fixture.faces = { 1, 2, 3, 4, 5, 6, 6, 6 };
+
+    play(script);
+
+    QCOMPARE(nameOf(accessible(m_form->BtnRoll)), roll);
+    QCOMPARE(accessible(m_form->BtnRoll)->state().disabled, !rollEnabled);
+    QCOMPARE(nameOf(accessible(m_form->BtnSort)), QStringLiteral("Sort dice"));
+    QCOMPARE(nameOf(accessible(m_form->BtnInvert)), QStringLiteral("Invert selection"));
+    for (QToolButton* button : { m_form->BtnRoll, m_form->BtnSort, m_form->BtnInvert })
+        QCOMPARE(accessible(button)->role(), QAccessible::Button);
+}
+
+void AccessibilityTest::sheetControlsAreNamed_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("Ones") << "BtnOnes" << "Ones" << QAccessible::Button << "Roll as many ones as possible.";
+    QTest::newRow("Twos") << "BtnTwos" << "Twos" << QAccessible::Button << "";
+    QTest::newRow("Low straight") << "BtnLowStraight" << "Low straight" << QAccessible::Button << "1 - 2 - 3 - 4 - 5";
+    QTest::newRow("Yatzy") << "BtnYatzy" << "Yatzy" << QAccessible::Button << "6 of a kind";
+    QTest::newRow("Sum") << "LabelSum" << "Sum" << QAccessible::StaticText << "";
+    QTest::newRow("Bonus") << "LabelBonus" << "Bonus" << QAccessible::StaticText << "";
+    QTest::newRow("Total") << "LabelTotal" << "Total" << QAccessible::StaticText << "";
+    QTest::newRow("Player 1") << "LabelPlayer1" << "Player 1" << QAccessible::StaticText << "";
+    QTest::newRow("Player 4") << "LabelPlayer4" << "Player 4" << QAccessible::StaticText << "";
+}
+
+void AccessibilityTest::sheetControlsAreNamed()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, description);
+
+    QAccessibleInterface* iface = accessible(m_form->scoreSheet().findChild<QWidget*>(control));
+
+    QCOMPARE(nameOf(iface), name);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+void AccessibilityTest::bookingThroughThePressActionShowsInTheTable_data()
+{
+    QTest::addColumn<QList<int>>("faces");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("two pair after the first roll earns 10 more")
+        << QList<int> { 5, 5, 3, 3, 1, 2 } << 10 << "2 pair" << "16, early 10" << "" << "26" << QStringList {};
+    QTest::newRow("ones write the Sum too")
+        << QList<int> { 1, 2, 3, 4, 5, 6 } << 1 << "Ones" << "1" << "1" << "1" << QStringList {};
+    QTest::newRow("a scratch asks first and writes no mark")
+        << QList<int> { 1, 1, 2, 2, 3, 4 } << 20 << "Yatzy" << "0" << "" << "0"
+        << QStringList { "Confirm: You don't have a Yatzy. Scratch?" };
+    QTest::newRow("no booking before a roll")
+        << QList<int> {} << 19 << "Chance" << "" << "" << "" << QStringList {};
+}
+
+void AccessibilityTest::bookingThroughThePressActionShowsInTheTable()
+{
+    QFETCH(QList<int>, faces);
+    QFETCH(int, row);
+    QFETCH(QString, header);
+    QFETCH(QString, cell);
+    QFETCH(QString, sum);
+    QFETCH(QString, total);
+    QFETCH(QStringList, boxes);
+    m_fixture.faces.assign(faces.begin(), faces.end());
+    if (!faces.isEmpty())
+        play("R");
+    QToolButton* button = m_form->scoreSheet().categoryButton(row);
+
+    accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    QCOMPARE(m_fixture.boxes.shown, boxes);
+    QCOMPARE(nameOf(scoreCell(row)), cell);
+    QCOMPARE(nameOf(scoreCell(7)), sum);
+    QCOMPARE(nameOf(scoreCell(21)), total);
+    QCOMPARE(accessible(button)->state().disabled, !cell.isEmpty());
+
+    QAccessibleTableCellInterface* position = scoreCell(row)->tableCellInterface();
+    QCOMPARE(position->rowIndex(), row - 1);
+    QCOMPARE(position->columnIndex(), 0);
+    QCOMPARE(position->rowHeaderCells().size(), 1);
+    QCOMPARE(nameOf(position->rowHeaderCells().constFirst()), header);
+    QCOMPARE(position->columnHeaderCells().size(), 1);
+    QCOMPARE(nameOf(position->columnHeaderCells().constFirst()), QStringLiteral("Player 1"));
+    QAccessibleTableInterface* table = position->table()->tableInterface();
+    QCOMPARE(table->rowCount(), 21);
+    QCOMPARE(table->columnCount(), 4);
+    QCOMPARE(table->rowDescription(row - 1), header);
+    QCOMPARE(table->columnDescription(3), QStringLiteral("Player 4"));
+    QCOMPARE(nameOf(table->cellAt(row - 1, 1)), QString());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,165 @@
+#include "score_sheet_accessible.h"
+
+#include "score_grid.h"
+#include "score_sheet.h"
+
+#include <QPointer>
+
+namespace tumblekast {
+
+namespace {
+
+constexpr int Columns = ScoreGrid::PlayerCount;
+
+// What a cell shows, the value first: "27, early 10".
+QString cellText(const ScoreSheet::WrittenRow& written)
+{
+    QStringList parts;
+    if (written.value)
+        parts << QString::number(*written.value);
+    if (written.earlyMark)
+        parts << QStringLiteral("early %1").arg(*written.earlyMark);
+    return parts.join(QStringLiteral(", "));
+}
+
+// One cell of the grid; rows and columns count from 0 here, as tables do.
+class ScoreCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    ScoreCellAccessible(ScoreGrid* grid, ScoreSheet* sheet, int row, int column)
+        : m_grid(grid)
+        , m_sheet(sheet)
+        , m_row(row)
+        , m_column(column)
+    {
+    }
+
+    bool isValid() const override { return !m_grid.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent()->window(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+    // Only the first player's column is ever written.
+    QString text(QAccessible::Text type) const override
+    {
+        if (type != QAccessible::Name || m_column != 0)
+            return {};
+        return cellText(m_sheet->written(m_row + 1));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = !m_grid->isVisible();
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        const QPoint corner(ScoreGrid::ColumnWidth * m_column, ScoreGrid::RowHeight * m_row);
+        return { m_grid->mapToGlobal(corner), QSize(ScoreGrid::ColumnWidth, ScoreGrid::RowHeight) };
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        return { QAccessible::queryAccessibleInterface(m_sheet->playerCaption(m_column + 1)) };
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override
+    {
+        return { QAccessible::queryAccessibleInterface(m_sheet->rowCaption(m_row + 1)) };
+    }
+    int columnIndex() const override { return m_column; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<ScoreGrid> m_grid;
+    QPointer<ScoreSheet> m_sheet;
+    int m_row;
+    int m_column;
+};
+
+}
+
+ScoreGridAccessible::ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet)
+    : QAccessibleWidget(grid, QAccessible::Table, QStringLiteral("Scores"))
+{
+    for (int row = 0; row < ScoreRowCount; ++row) {
+        for (int column = 0; column < Columns; ++column)
+            m_cellIds.push_back(QAccessible::registerAccessibleInterface(new ScoreCellAccessible(grid, sheet, row, column)));
+    }
+}
+
+ScoreGridAccessible::~ScoreGridAccessible()
+{
+    for (const QAccessible::Id id : m_cellIds)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+void* ScoreGridAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int ScoreGridAccessible::childCount() const { return int(m_cellIds.size()); }
+
+QAccessibleInterface* ScoreGridAccessible::child(int index) const
+{
+    return index >= 0 && index < childCount() ? QAccessible::accessibleInterface(m_cellIds[index]) : nullptr;
+}
+
+int ScoreGridAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (int index = 0; index < childCount(); ++index) {
+        if (QAccessible::accessibleInterface(m_cellIds[index]) == child)
+            return index;
+    }
+    return -1;
+}
+
+QAccessibleInterface* ScoreGridAccessible::cellAt(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return nullptr;
+    return child(row * Columns + column);
+}
+
+QString ScoreGridAccessible::columnDescription(int column) const
+{
+    QAccessibleInterface* cell = cellAt(0, column);
+    return cell ? cell->tableCellInterface()->columnHeaderCells().constFirst()->text(QAccessible::Name) : QString();
+}
+
+QString ScoreGridAccessible::rowDescription(int row) const
+{
+    QAccessibleInterface* cell = cellAt(row, 0);
+    return cell ? cell->tableCellInterface()->rowHeaderCells().constFirst()->text(QAccessible::Name) : QString();
+}
+
+int ScoreGridAccessible::columnCount() const { return Columns; }
+int ScoreGridAccessible::rowCount() const { return ScoreRowCount; }
+
+void announceScoreWritten(ScoreGrid& grid, int row)
+{
+    QAccessibleEvent event(&grid, QAccessible::NameChanged);
+    event.setChild((row - 1) * Columns);
+    QAccessible::updateAccessibility(&event);
+}
+
+}

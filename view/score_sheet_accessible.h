@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+#include <vector>
+
+namespace tumblekast {
+
+class ScoreGrid;
+class ScoreSheet;
+
+// The grid as screen readers meet it: a table of the sheet's 21 rows and four
+// player columns. Each row is headed by the control that names it (its
+// category button, or the Sum, Bonus or Total label), each column by its
+// player caption, and each cell reads what the grid shows there.
+class ScoreGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet);
+    ~ScoreGridAccessible() override;
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int columnCount() const override;
+    int rowCount() const override;
+
+    // Nothing in the grid can be selected.
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { }
+
+private:
+    std::vector<QAccessible::Id> m_cellIds;
+};
+
+// Tells screen readers that the first player's cell of a row has new text.
+void announceScoreWritten(ScoreGrid& grid, int row);
+
+}
