@@ -29,6 +29,11 @@ AccessKey accessKey(const QString& text)
 
 }
 
+QString withoutAccessKeyMarks(const QString& text)
+{
+    return accessKey(text).plain;
+}
+
 int withoutUnderline(int flags)
 {
     return flags & Qt::TextShowMnemonic ? (flags & ~Qt::TextShowMnemonic) | Qt::TextHideMnemonic : flags;

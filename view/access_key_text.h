@@ -17,6 +17,8 @@ namespace tumblekast {
 // leaves the access key plain, then its underline with the same rectangle,
 // flags and text, in the painter's font.
 int withoutUnderline(int flags);
+// The text as shown: "&Roll (1st)" reads "Roll (1st)".
+QString withoutAccessKeyMarks(const QString& text);
 void drawAccessKeyUnderline(QPainter& painter, const QRect& rect, int flags, const QString& text, const QColor& colour);
 
 }

@@ -1,5 +1,6 @@
 #include "dice_table_accessible.h"
 
+#include "accessible_press.h"
 #include "table_layout.h"
 
 #include <QPointer>
@@ -70,7 +71,7 @@ public:
     void doAction(const QString& name) override
     {
         if (name == toggleAction() || name == pressAction())
-            m_table->pressSlot(m_slot);
+            pressLikeAClick(m_table, [table = m_table.data(), slot = m_slot] { table->pressSlot(slot); });
     }
 
     // The digit keys toggle the marks of the slots of their number.

@@ -3,6 +3,7 @@
 #include "test_doubles.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QTest>
 #include <QToolButton>
 
@@ -19,6 +20,13 @@ QAccessibleInterface* accessible(QObject* object)
 QString nameOf(QAccessibleInterface* iface)
 {
     return iface->text(QAccessible::Name);
+}
+
+// A screen reader's press arrives as input does, through the event queue.
+void press(QAccessibleInterface* iface, const QString& action = QAccessibleActionInterface::pressAction())
+{
+    iface->actionInterface()->doAction(action);
+    QCoreApplication::processEvents();
 }
 
 }
@@ -39,6 +47,8 @@ private slots:
     void dieActionMarksLikeAClick_data();
     void dieActionMarksLikeAClick();
     void dieActionDuringARollWaitsForTheRoll();
+    void pressWhileABoxIsOpenIsDropped_data();
+    void pressWhileABoxIsOpenIsDropped();
     void bigButtonsAreNamed_data();
     void bigButtonsAreNamed();
     void sheetControlsAreNamed_data();
@@ -164,15 +174,15 @@ void AccessibilityTest::dieActionMarksLikeAClick()
     QAccessibleActionInterface* actions = die(3)->actionInterface();
     QCOMPARE(actions->actionNames(), (QStringList { QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction() }));
     QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::toggleAction()), QStringList { QStringLiteral("3") });
-    actions->doAction(action);
+    press(die(3), action);
 
     QCOMPARE(die(3)->state().checked, marked);
     QCOMPARE(bool(m_form->game().state().RollMark[3]), marked);
     QVERIFY(m_fixture.boxes.shown.isEmpty());
 }
 
-// A press that arrives while the dice roll in is kept until the roll is done,
-// as a click would be, and then marks the die that has just arrived.
+// A press that arrives while the dice roll in waits in the queue until the
+// roll is done, as a click would, and then marks the die that has arrived.
 void AccessibilityTest::dieActionDuringARollWaitsForTheRoll()
 {
     m_fixture.faces = { 3, 1, 4, 1, 5, 6 };
@@ -183,11 +193,48 @@ void AccessibilityTest::dieActionDuringARollWaitsForTheRoll()
     });
 
     play("R");
-
     QVERIFY(pressed);
+    QVERIFY(!die(6)->state().checked);
+    QCoreApplication::processEvents();
+
     QCOMPARE(nameOf(die(6)), QStringLiteral("Die 6: six"));
     QVERIFY(die(6)->state().checked);
     QVERIFY(m_form->game().state().RollMark[6]);
+}
+
+void AccessibilityTest::pressWhileABoxIsOpenIsDropped_data()
+{
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("a die") << "die";
+    QTest::newRow("a category") << "category";
+    QTest::newRow("the roll button") << "roll";
+}
+
+// A box keeps the window from taking clicks; a press made meanwhile is lost,
+// not kept for later.
+void AccessibilityTest::pressWhileABoxIsOpenIsDropped()
+{
+    QFETCH(QString, control);
+    m_fixture.faces = { 3, 1, 4, 1, 5, 6 };
+    play("R");
+    const GameState before = m_form->game().state();
+    QAccessibleInterface* target = control == u"die" ? die(2)
+        : control == u"roll"                          ? accessible(m_form->BtnRoll)
+                                                      : accessible(m_form->scoreSheet().categoryButton(19));
+    auto box = std::make_unique<QDialog>();
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+
+    press(target);
+    box.reset();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_form->game().state().RollMark, before.RollMark);
+    QCOMPARE(m_form->game().state().RollNo, before.RollNo);
+    QCOMPARE(m_form->game().state().Score, before.Score);
+    QCOMPARE(nameOf(scoreCell(19)), QString());
+    QVERIFY(m_fixture.boxes.shown.isEmpty());
 }
 
 void AccessibilityTest::bigButtonsAreNamed_data()
@@ -195,11 +242,13 @@ void AccessibilityTest::bigButtonsAreNamed_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("roll");
     QTest::addColumn<bool>("rollEnabled");
+    QTest::addColumn<QStringList>("rollKey");
 
-    QTest::newRow("before the first roll") << "" << "Roll (1st)" << true;
-    QTest::newRow("after the first roll") << "R" << "Roll (2nd)" << true;
-    QTest::newRow("after the second roll") << "R 1 R" << "Roll (3rd)" << true;
-    QTest::newRow("after the third roll") << "R 1 R 1 R" << "Place score" << false;
+    const QStringList altR { "Alt+R" };
+    QTest::newRow("before the first roll") << "" << "Roll (1st)" << true << altR;
+    QTest::newRow("after the first roll") << "R" << "Roll (2nd)" << true << altR;
+    QTest::newRow("after the second roll") << "R 1 R" << "Roll (3rd)" << true << altR;
+    QTest::newRow("after the third roll") << "R 1 R 1 R" << "Place score" << false << QStringList {};
 }
 
 void AccessibilityTest::bigButtonsAreNamed()
@@ -207,12 +256,17 @@ void AccessibilityTest::bigButtonsAreNamed()
     QFETCH(QString, script);
     QFETCH(QString, roll);
     QFETCH(bool, rollEnabled);
+    QFETCH(QStringList, rollKey);
     m_fixture.faces = { 1, 2, 3, 4, 5, 6, 6, 6 };
 
     play(script);
 
-    QCOMPARE(nameOf(accessible(m_form->BtnRoll)), roll);
-    QCOMPARE(accessible(m_form->BtnRoll)->state().disabled, !rollEnabled);
+    QAccessibleInterface* rollButton = accessible(m_form->BtnRoll);
+    QCOMPARE(nameOf(rollButton), roll);
+    QCOMPARE(rollButton->state().disabled, !rollEnabled);
+    // A disabled button takes no press.
+    QCOMPARE(rollButton->actionInterface()->actionNames().size(), rollEnabled ? 1 : 0);
+    QCOMPARE(rollButton->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()), rollKey);
     QCOMPARE(nameOf(accessible(m_form->BtnSort)), QStringLiteral("Sort dice"));
     QCOMPARE(nameOf(accessible(m_form->BtnInvert)), QStringLiteral("Invert selection"));
     for (QToolButton* button : { m_form->BtnRoll, m_form->BtnSort, m_form->BtnInvert })
@@ -286,7 +340,7 @@ void AccessibilityTest::bookingThroughThePressActionShowsInTheTable()
         play("R");
     QToolButton* button = m_form->scoreSheet().categoryButton(row);
 
-    accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    press(accessible(button));
 
     QCOMPARE(m_fixture.boxes.shown, boxes);
     QCOMPARE(nameOf(scoreCell(row)), cell);

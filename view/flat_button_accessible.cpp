@@ -1,0 +1,55 @@
+#include "flat_button_accessible.h"
+
+#include "access_key_text.h"
+#include "accessible_press.h"
+
+#include <QAbstractButton>
+#include <QKeySequence>
+
+namespace tumblekast {
+
+FlatButtonAccessible::FlatButtonAccessible(QAbstractButton* button)
+    : QAccessibleWidget(button, QAccessible::Button)
+{
+}
+
+QAbstractButton* FlatButtonAccessible::button() const
+{
+    return static_cast<QAbstractButton*>(widget());
+}
+
+QString FlatButtonAccessible::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Name && button()->accessibleName().isEmpty())
+        return withoutAccessKeyMarks(button()->text());
+    return QAccessibleWidget::text(type);
+}
+
+QAccessible::State FlatButtonAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = button()->isDown();
+    return state;
+}
+
+// A disabled button offers nothing to press, as it takes no click.
+QStringList FlatButtonAccessible::actionNames() const
+{
+    return button()->isEnabled() ? QStringList { pressAction() } : QStringList();
+}
+
+void FlatButtonAccessible::doAction(const QString& name)
+{
+    if (name == pressAction())
+        pressLikeAClick(button(), [button = button()] { button->click(); });
+}
+
+QStringList FlatButtonAccessible::keyBindingsForAction(const QString& name) const
+{
+    const QKeySequence key = QKeySequence::mnemonic(button()->text());
+    if (name != pressAction() || key.isEmpty())
+        return {};
+    return { key.toString(QKeySequence::NativeText) };
+}
+
+}
