@@ -3,8 +3,6 @@
 #include "accessible_press.h"
 #include "table_layout.h"
 
-#include <QPointer>
-
 namespace tumblekast {
 
 namespace {
@@ -17,26 +15,17 @@ QString dieName(int slot, int face)
     return QStringLiteral("Die %1: %2").arg(slot).arg(QLatin1String(FaceWords.at(face)));
 }
 
-// One slot of the table, which lives exactly as long as the table's own
-// interface.
-class SlotAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class SlotAccessible final : public AccessiblePart, public QAccessibleActionInterface {
 public:
     SlotAccessible(DiceTable* table, int slot)
-        : m_table(table)
+        : AccessiblePart(table)
+        , m_table(table)
         , m_slot(slot)
     {
     }
 
-    bool isValid() const override { return !m_table.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent()->window(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_table); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
-    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return onScreen(TableLayout::slotRect(m_slot)); }
 
     QString text(QAccessible::Text type) const override
     {
@@ -45,17 +34,10 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state;
+        QAccessible::State state = partState();
         state.checkable = true;
         state.checked = m_table->slotContent(m_slot).marked;
-        state.invisible = !m_table->isVisible();
         return state;
-    }
-
-    QRect rect() const override
-    {
-        const QRect square = TableLayout::slotRect(m_slot);
-        return { m_table->mapToGlobal(square.topLeft()), square.size() };
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -71,7 +53,7 @@ public:
     void doAction(const QString& name) override
     {
         if (name == toggleAction() || name == pressAction())
-            pressLikeAClick(m_table, [table = m_table.data(), slot = m_slot] { table->pressSlot(slot); });
+            pressLikeAClick(m_table, [table = m_table, slot = m_slot] { table->pressSlot(slot); });
     }
 
     // The digit keys toggle the marks of the slots of their number.
@@ -81,7 +63,8 @@ public:
     }
 
 private:
-    QPointer<DiceTable> m_table;
+    // Never used once the table has gone: the part is then invalid.
+    DiceTable* m_table;
     int m_slot;
 };
 
@@ -97,30 +80,12 @@ DiceTableAccessible::DiceTableAccessible(DiceTable* table)
     : QAccessibleWidget(table, QAccessible::Grouping, QStringLiteral("Dice table"))
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
-        m_slotIds[slot - 1] = QAccessible::registerAccessibleInterface(new SlotAccessible(table, slot));
+        m_slots.add(new SlotAccessible(table, slot));
 }
 
-DiceTableAccessible::~DiceTableAccessible()
-{
-    for (const QAccessible::Id id : m_slotIds)
-        QAccessible::deleteAccessibleInterface(id);
-}
-
-int DiceTableAccessible::childCount() const { return SlotCount; }
-
-QAccessibleInterface* DiceTableAccessible::child(int index) const
-{
-    return index >= 0 && index < SlotCount ? QAccessible::accessibleInterface(m_slotIds[index]) : nullptr;
-}
-
-int DiceTableAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    for (int index = 0; index < SlotCount; ++index) {
-        if (QAccessible::accessibleInterface(m_slotIds[index]) == child)
-            return index;
-    }
-    return -1;
-}
+int DiceTableAccessible::childCount() const { return m_slots.count(); }
+QAccessibleInterface* DiceTableAccessible::child(int index) const { return m_slots.at(index); }
+int DiceTableAccessible::indexOfChild(const QAccessibleInterface* child) const { return m_slots.indexOf(child); }
 
 void announceSlotChange(DiceTable& table, int slot, DiceTable::SlotContent before)
 {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "accessible_part.h"
 #include "dice_table.h"
 
 #include <QAccessibleWidget>
-
-#include <array>
 
 namespace tumblekast {
 
@@ -15,14 +14,13 @@ namespace tumblekast {
 class DiceTableAccessible final : public QAccessibleWidget {
 public:
     explicit DiceTableAccessible(DiceTable* table);
-    ~DiceTableAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
 private:
-    std::array<QAccessible::Id, SlotCount> m_slotIds {};
+    AccessibleParts m_slots;
 };
 
 // Tells screen readers what changed in a slot that has just finished

@@ -3,8 +3,6 @@
 #include "score_grid.h"
 #include "score_sheet.h"
 
-#include <QPointer>
-
 namespace tumblekast {
 
 namespace {
@@ -23,26 +21,17 @@ QString cellText(const ScoreSheet::WrittenRow& written)
 }
 
 // One cell of the grid; rows and columns count from 0 here, as tables do.
-class ScoreCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class ScoreCellAccessible final : public AccessiblePart, public QAccessibleTableCellInterface {
 public:
     ScoreCellAccessible(ScoreGrid* grid, ScoreSheet* sheet, int row, int column)
-        : m_grid(grid)
+        : AccessiblePart(grid)
         , m_sheet(sheet)
         , m_row(row)
         , m_column(column)
     {
     }
 
-    bool isValid() const override { return !m_grid.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent()->window(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    void setText(QAccessible::Text, const QString&) override { }
 
     // Only the first player's column is ever written.
     QString text(QAccessible::Text type) const override
@@ -54,16 +43,15 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state;
+        QAccessible::State state = partState();
         state.readOnly = true;
-        state.invisible = !m_grid->isVisible();
         return state;
     }
 
     QRect rect() const override
     {
-        const QPoint corner(ScoreGrid::ColumnWidth * m_column, ScoreGrid::RowHeight * m_row);
-        return { m_grid->mapToGlobal(corner), QSize(ScoreGrid::ColumnWidth, ScoreGrid::RowHeight) };
+        return onScreen({ ScoreGrid::ColumnWidth * m_column, ScoreGrid::RowHeight * m_row, ScoreGrid::ColumnWidth,
+            ScoreGrid::RowHeight });
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -87,8 +75,8 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<ScoreGrid> m_grid;
-    QPointer<ScoreSheet> m_sheet;
+    // The grid's parent, so it lives as long as the cell is valid.
+    ScoreSheet* m_sheet;
     int m_row;
     int m_column;
 };
@@ -100,14 +88,8 @@ ScoreGridAccessible::ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet)
 {
     for (int row = 0; row < ScoreRowCount; ++row) {
         for (int column = 0; column < Columns; ++column)
-            m_cellIds.push_back(QAccessible::registerAccessibleInterface(new ScoreCellAccessible(grid, sheet, row, column)));
+            m_cells.add(new ScoreCellAccessible(grid, sheet, row, column));
     }
-}
-
-ScoreGridAccessible::~ScoreGridAccessible()
-{
-    for (const QAccessible::Id id : m_cellIds)
-        QAccessible::deleteAccessibleInterface(id);
 }
 
 void* ScoreGridAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -117,21 +99,9 @@ void* ScoreGridAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-int ScoreGridAccessible::childCount() const { return int(m_cellIds.size()); }
-
-QAccessibleInterface* ScoreGridAccessible::child(int index) const
-{
-    return index >= 0 && index < childCount() ? QAccessible::accessibleInterface(m_cellIds[index]) : nullptr;
-}
-
-int ScoreGridAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    for (int index = 0; index < childCount(); ++index) {
-        if (QAccessible::accessibleInterface(m_cellIds[index]) == child)
-            return index;
-    }
-    return -1;
-}
+int ScoreGridAccessible::childCount() const { return m_cells.count(); }
+QAccessibleInterface* ScoreGridAccessible::child(int index) const { return m_cells.at(index); }
+int ScoreGridAccessible::indexOfChild(const QAccessibleInterface* child) const { return m_cells.indexOf(child); }
 
 QAccessibleInterface* ScoreGridAccessible::cellAt(int row, int column) const
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "accessible_part.h"
 
-#include <vector>
+#include <QAccessibleWidget>
 
 namespace tumblekast {
 
@@ -16,7 +16,6 @@ class ScoreSheet;
 class ScoreGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet);
-    ~ScoreGridAccessible() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     int childCount() const override;
@@ -47,7 +46,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { }
 
 private:
-    std::vector<QAccessible::Id> m_cellIds;
+    AccessibleParts m_cells;
 };
 
 // Tells screen readers that the first player's cell of a row has new text.
