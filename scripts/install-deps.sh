@@ -11,7 +11,7 @@ PACKAGES="
 "
 TEST_PACKAGES="
     pkg-config
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev qt6-base-private-dev
     clang libclang-rt-14-dev
     xvfb xauth libxcb1-dev
     desktop-file-utils appstream

@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QTest>
 #include <QToolButton>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 using namespace tumblekast;
 using namespace tumblekast::test;
@@ -29,6 +32,75 @@ void press(QAccessibleInterface* iface, const QString& action = QAccessibleActio
     QCoreApplication::processEvents();
 }
 
+// Writes down, while it lives, what the game tells the accessibility layer
+// about the dice and the score cells: "Die 3 name", "Die 3 checked",
+// "Cell 19,1 name" (row, player). It stands in for the desktop's bridge, as
+// Qt's own tests do: the layer hands events to an installed handler only
+// while accessibility is switched on, which the offscreen platform never
+// does by itself, and it takes a plain function, hence one recorder at a time.
+class AccessibilityEvents {
+public:
+    AccessibilityEvents(const QObject* dice, const QObject* scores)
+        : m_dice(dice)
+        , m_scores(scores)
+    {
+        s_current = this;
+        m_previous = QAccessible::installUpdateHandler(&record);
+        platform()->setActive(true);
+    }
+    ~AccessibilityEvents()
+    {
+        platform()->setActive(m_wasActive);
+        QAccessible::installUpdateHandler(m_previous);
+        s_current = nullptr;
+    }
+    AccessibilityEvents(const AccessibilityEvents&) = delete;
+    AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
+
+    QStringList events;
+
+private:
+    static void record(QAccessibleEvent* event) { s_current->write(*event); }
+
+    void write(QAccessibleEvent& event)
+    {
+        QString part;
+        if (event.object() == m_dice)
+            part = QStringLiteral("Die %1").arg(event.child() + 1);
+        else if (event.object() == m_scores)
+            part = cellName(*event.accessibleInterface()->tableCellInterface());
+        else
+            return;
+        events << part + u' ' + what(event);
+    }
+
+    static QString cellName(const QAccessibleTableCellInterface& cell)
+    {
+        return QStringLiteral("Cell %1,%2").arg(cell.rowIndex() + 1).arg(cell.columnIndex() + 1);
+    }
+
+    static QString what(QAccessibleEvent& event)
+    {
+        switch (event.type()) {
+        case QAccessible::NameChanged:
+            return QStringLiteral("name");
+        case QAccessible::StateChanged:
+            return static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked ? QStringLiteral("checked")
+                                                                                            : QStringLiteral("state");
+        default:
+            return QStringLiteral("event %1").arg(int(event.type()), 0, 16);
+        }
+    }
+
+    static QPlatformAccessibility* platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
+
+    static inline AccessibilityEvents* s_current = nullptr;
+    const QObject* m_dice;
+    const QObject* m_scores;
+    QAccessible::UpdateHandler m_previous = nullptr;
+    bool m_wasActive = platform()->isActive();
+};
+
 }
 
 // What a screen reader finds in the game window and what it can do there,
@@ -44,6 +116,8 @@ private slots:
 
     void diceReadAsTheTableShowsThem_data();
     void diceReadAsTheTableShowsThem();
+    void finishedChangesAreAnnouncedOnce_data();
+    void finishedChangesAreAnnouncedOnce();
     void dieActionMarksLikeAClick_data();
     void dieActionMarksLikeAClick();
     void dieActionDuringARollWaitsForTheRoll();
@@ -58,7 +132,8 @@ private slots:
 
 private:
     // Plays a script of clicks: R the roll button, S sort, I invert, C the
-    // Chance button, and a digit the die in that slot.
+    // Chance button, and a digit the die in that slot; K and a digit presses
+    // that digit's key.
     void play(const QString& script);
     QAccessibleInterface* die(int slot) const { return accessible(m_form->ImgTable)->child(slot - 1); }
     QAccessibleInterface* scoreCell(int row) const;
@@ -91,6 +166,8 @@ void AccessibilityTest::play(const QString& script)
             m_form->BtnInvert->click();
         else if (step == u"C")
             m_form->scoreSheet().categoryButton(19)->click();
+        else if (step.startsWith(u'K'))
+            QTest::keyClick(m_form.get(), step.back().toLatin1());
         else
             QTest::mouseClick(m_form->ImgTable, Qt::LeftButton, {}, TableLayout::slotRect(step.toInt()).center());
     }
@@ -146,6 +223,61 @@ void AccessibilityTest::diceReadAsTheTableShowsThem()
         const QRect square = TableLayout::slotRect(slot);
         QCOMPARE(slotFace->rect(), QRect(m_form->ImgTable->mapToGlobal(square.topLeft()), QSize(64, 64)));
     }
+}
+
+void AccessibilityTest::finishedChangesAreAnnouncedOnce_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("animated");
+    // In any order; a part that changes twice is listed twice.
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList rolledIn { "Die 1 name", "Die 2 name", "Die 3 name", "Die 4 name", "Die 5 name", "Die 6 name" };
+    QTest::newRow("six dice roll in") << "" << "R" << true << rolledIn;
+    QTest::newRow("a mark by its key") << "R" << "K3" << true << QStringList { "Die 3 checked" };
+    QTest::newRow("a mark by a click") << "R" << "5" << true << QStringList { "Die 5 checked" };
+    QTest::newRow("an unmark by a click") << "R 5" << "5" << true << QStringList { "Die 5 checked" };
+    QTest::newRow("a refused click tells nothing") << "" << "2" << false << QStringList {};
+    QTest::newRow("inverted marks") << "R 1" << "I" << true
+                                    << QStringList { "Die 1 checked", "Die 2 checked", "Die 3 checked",
+                                           "Die 4 checked", "Die 5 checked", "Die 6 checked" };
+    // 3 1x 4 1 5 6 becomes 1x 1 3 4 5 6: the second slot keeps its face.
+    QTest::newRow("sorted, only changed faces and marks")
+        << "R 2" << "S" << false
+        << QStringList { "Die 1 name", "Die 1 checked", "Die 2 checked", "Die 3 name", "Die 4 name" };
+    // 3 1x 4 1x 5 6: two drop, three slide left, two roll in.
+    QTest::newRow("drops, slides and a roll each once")
+        << "R 2 4" << "R" << true
+        << QStringList { "Die 2 name", "Die 2 checked", "Die 4 name", "Die 4 checked", "Die 2 name", "Die 3 name",
+               "Die 3 name", "Die 4 name", "Die 5 name", "Die 6 name", "Die 5 name", "Die 6 name" };
+    QTest::newRow("a booking writes its cell and the total, and the dice leave")
+        << "R" << "C" << true << QStringList { "Cell 19,1 name", "Cell 21,1 name" } + rolledIn;
+}
+
+// A screen reader is to hear each finished change of a die or a score once,
+// never each frame of its animation, and only of the parts that changed.
+void AccessibilityTest::finishedChangesAreAnnouncedOnce()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, script);
+    QFETCH(bool, animated);
+    QFETCH(QStringList, events);
+    m_fixture.faces = { 3, 1, 4, 1, 5, 6, 2, 2 };
+    play(before);
+    int pauses = 0;
+    m_form->ImgTable->setSleep([&](int) { ++pauses; });
+    QWidget* grid = m_form->scoreSheet().findChild<QWidget*>(QStringLiteral("ImgScores"));
+
+    AccessibilityEvents heard(m_form->ImgTable, grid);
+    play(script);
+
+    // More frames than events: one event a frame would not pass unnoticed.
+    if (animated)
+        QVERIFY2(pauses > events.size(), qPrintable(QString::number(pauses)));
+    heard.events.sort();
+    events.sort();
+    QCOMPARE(heard.events, events);
 }
 
 void AccessibilityTest::dieActionMarksLikeAClick_data()
