@@ -2,6 +2,7 @@
 #include "frame_upload.h"
 #include "main_form.h"
 #include "message_boxes.h"
+#include "precise_sleep.h"
 #include "window_font.h"
 
 #include <QApplication>
@@ -29,7 +30,8 @@ int main(int argc, char* argv[])
     QApplication::setFont(windowFont());
 
     DesktopMessageBoxes boxes;
-    const std::unique_ptr<AudioSink> audio = openSystemAudio();
+    // The shake is waited for as the frames are, answering the screen reader.
+    const std::unique_ptr<AudioSink> audio = openSystemAudio(sleepPreciselyUntil);
     // The window reads the settings and sets up the game as it is made, and
     // writes the settings when it is destroyed on the way out.
     TMainForm MainForm(boxes, *audio);

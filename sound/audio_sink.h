@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -22,7 +24,9 @@ public:
 };
 
 // The computer's default audio output, opened when the first sound is played.
-// Without one the sink stays silent and never waits.
-std::unique_ptr<AudioSink> openSystemAudio();
+// Without one the sink stays silent and never waits. A waited sound is waited
+// for with `sleepUntil`, or with the system's plain sleep.
+std::unique_ptr<AudioSink> openSystemAudio(
+    std::function<void(std::chrono::steady_clock::time_point)> sleepUntil = {});
 
 }

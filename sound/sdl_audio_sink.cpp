@@ -36,8 +36,9 @@ std::chrono::steady_clock::duration playingTime(std::size_t samples)
 
 }
 
-SdlAudioSink::SdlAudioSink()
-    : m_sdl(SdlAudioApi::load())
+SdlAudioSink::SdlAudioSink(SleepUntil sleepUntil)
+    : m_sleepUntil(std::move(sleepUntil))
+    , m_sdl(SdlAudioApi::load())
     , m_guiThread(std::make_unique<QObject>())
 {
     if (!m_sdl)
@@ -54,6 +55,11 @@ SdlAudioSink::SdlAudioSink()
     // goes to rest again.
     if (m_hasOutput)
         m_sdl->PauseAudioDevice(m_device, 0);
+}
+
+void SdlAudioSink::plainSleep(Clock::time_point until)
+{
+    std::this_thread::sleep_until(until);
 }
 
 SdlAudioSink::~SdlAudioSink()
@@ -124,10 +130,10 @@ void SdlAudioSink::waitUntilFinished()
         if (length == 0)
             return;
         if (began) {
-            std::this_thread::sleep_until(*began + playingTime(length));
+            m_sleepUntil(*began + playingTime(length));
             return;
         }
-        std::this_thread::sleep_for(StartPoll);
+        m_sleepUntil(Clock::now() + StartPoll);
     }
 }
 
@@ -159,9 +165,12 @@ void SdlAudioSink::restIfStillSilent()
         closeDevice();
 }
 
-std::unique_ptr<AudioSink> openSystemAudio()
+std::unique_ptr<AudioSink> openSystemAudio(SdlAudioSink::SleepUntil sleepUntil)
 {
-    return std::make_unique<DeferredAudio>([] { return std::make_unique<SdlAudioSink>(); });
+    return std::make_unique<DeferredAudio>(
+        [sleepUntil = std::move(sleepUntil)] {
+            return sleepUntil ? std::make_unique<SdlAudioSink>(sleepUntil) : std::make_unique<SdlAudioSink>();
+        });
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,7 +24,11 @@ struct SdlAudioApi;
 // again takes a millisecond or two, so the next sound starts as promptly.
 class SdlAudioSink final : public AudioSink {
 public:
-    SdlAudioSink();
+    using Clock = std::chrono::steady_clock;
+    // How the calling thread waits for a sound to end.
+    using SleepUntil = std::function<void(Clock::time_point)>;
+
+    explicit SdlAudioSink(SleepUntil sleepUntil = plainSleep);
     ~SdlAudioSink() override;
     SdlAudioSink(const SdlAudioSink&) = delete;
     SdlAudioSink& operator=(const SdlAudioSink&) = delete;
@@ -40,7 +45,7 @@ public:
     void waitUntilFinished() override;
 
 private:
-    using Clock = std::chrono::steady_clock;
+    static void plainSleep(Clock::time_point until);
 
     bool openDevice();
     void closeDevice();
@@ -51,6 +56,7 @@ private:
     // On the GUI thread, when the audio thread has handed out silence long enough.
     void restIfStillSilent();
 
+    SleepUntil m_sleepUntil;
     const SdlAudioApi* m_sdl = nullptr;
     bool m_audioStarted = false;
     bool m_hasOutput = false;
