@@ -4,7 +4,6 @@
 #include "dice_table.h"
 #include "frame_upload.h"
 #include "precise_sleep.h"
-#include "view_accessibility.h"
 
 #include <QApplication>
 #include <QTest>
@@ -78,9 +77,6 @@ int main(int argc, char** argv)
 {
     tumblekast::sendFramesWithoutWaiting();
     QApplication app(argc, argv);
-    // As in the game: where a screen reader's bus is up, the table announces
-    // its dice, and only the game's own interfaces know them.
-    tumblekast::installViewAccessibility();
     DiceTable table([] { return true; });
     table.show();
     if (!QTest::qWaitForWindowExposed(&table))

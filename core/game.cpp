@@ -49,6 +49,7 @@ void Game::accept(Input input)
     if (m_inputRunsNow) {
         m_inputRunsNow = false;
         run(input);
+        m_host.ActionFinished();
         m_inputRunsNow = true;
         return;
     }
@@ -58,10 +59,12 @@ void Game::accept(Input input)
     }
     m_busy = true;
     run(input);
+    m_host.ActionFinished();
     while (!m_waiting.empty()) {
         const Input next = m_waiting.front();
         m_waiting.pop_front();
         run(next);
+        m_host.ActionFinished();
     }
     m_busy = false;
 }
@@ -243,8 +246,10 @@ void Game::book(int row)
 void Game::SetScore(int row, int value)
 {
     const ScoreWrites writes = recordScore(m_state.Score, row, value, m_state.RollNo);
-    if (writes.earlyMark)
+    if (writes.earlyMark) {
+        m_state.EarlyMark[row] = static_cast<uint8_t>(*writes.earlyMark);
         m_host.WriteEarlyMark(row, *writes.earlyMark);
+    }
     m_host.WriteScore(row, value);
     if (writes.sum)
         m_host.WriteScore(Row::Sum, *writes.sum);

@@ -48,6 +48,9 @@ public:
 
     // Lets input that has been waiting be delivered now.
     virtual void ProcessPendingInput() = 0;
+    // One piece of the player's input has been handled to its end, refused
+    // or not: whoever tells the player what happened may do so now.
+    virtual void ActionFinished() = 0;
 };
 
 }

@@ -37,6 +37,9 @@ struct GameState {
     MarkRow RollMark {};
     uint8_t RollNo = 1;
     ScoreRows Score = emptyScores();
+    // The early-placement mark written beside a row's value, 0 for none;
+    // the row's Score already counts it.
+    std::array<uint8_t, ScoreRowCount + 1> EarlyMark {};
 
     bool tableEmpty() const;
     int markCount() const;

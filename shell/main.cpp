@@ -1,5 +1,6 @@
 #include "classic_style.h"
 #include "frame_upload.h"
+#include "game_accessibility.h"
 #include "main_form.h"
 #include "message_boxes.h"
 #include "precise_sleep.h"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new ClassicStyle);
     QApplication::setFont(windowFont());
 
+    // Screen readers meet the game's own interfaces, from the first widget on.
+    GameAccessibility accessibility;
     DesktopMessageBoxes boxes;
     // The shake is waited for as the frames are, answering the screen reader.
     const std::unique_ptr<AudioSink> audio = openSystemAudio(sleepPreciselyUntil);
@@ -36,6 +39,8 @@ int main(int argc, char* argv[])
     // writes the settings when it is destroyed on the way out.
     TMainForm MainForm(boxes, *audio);
     boxes.setOwner(&MainForm);
+    accessibility.follow(MainForm.game(), *MainForm.ImgTable, MainForm.scoreSheet());
+    QObject::connect(&MainForm, &TMainForm::inputHandled, &accessibility, &GameAccessibility::actionFinished);
     // The error box at the end stands without the window; it carries the
     // game's icon too.
     QApplication::setWindowIcon(MainForm.windowIcon());

@@ -10,7 +10,6 @@
 #include "score_sheet.h"
 #include "settings.h"
 #include "shape.h"
-#include "view_accessibility.h"
 #include "window_font.h"
 
 #include <QCoreApplication>
@@ -52,7 +51,6 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
     , m_makeFaces(std::move(makeFaces))
     , m_installedIn(std::move(installedIn))
 {
-    installViewAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QLatin1String(ApplicationTitle));
     setWindowIcon(plainPicture(IconPicture));
@@ -154,6 +152,10 @@ void TMainForm::createScoreBox(QWidget* client)
     m_sheet = new ScoreSheet;
     SboxScores->setWidget(m_sheet);
     connect(m_sheet, &ScoreSheet::categoryClicked, this, [this](int row) { m_game->CategoryClick(row); });
+    connect(m_sheet, &ScoreSheet::selectionChanged, this, [this](std::optional<int> row) {
+        if (row)
+            SboxScores->ensureWidgetVisible(m_sheet->categoryButton(*row), 0, 0);
+    });
 }
 
 void TMainForm::FormCreate()
@@ -239,12 +241,15 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     FormResize();
 }
 
-// No control takes the focus, so every key comes to the window. A character
-// goes first to the roll button as its access key, and only then to the
-// game's own keys. Keys held with Ctrl or Alt are no characters; Alt+R, the
-// function keys and the menus' keys are shortcuts that never arrive here.
+// No control takes the focus, so every key comes to the window. The keys
+// that choose and book a category come first, then a character goes to the
+// roll button as its access key, and only then to the game's own keys. Keys
+// held with Ctrl or Alt are no characters; Alt+R, the function keys and the
+// menus' keys are shortcuts that never arrive here.
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
+    if (chooseCategory(*event))
+        return;
     const std::optional<QChar> key = typedCharacter(*event);
     if (!key) {
         QMainWindow::keyPressEvent(event);
@@ -252,6 +257,39 @@ void TMainForm::keyPressEvent(QKeyEvent* event)
     }
     if (!pressAccessKey(*BtnRoll, *key))
         FormKeyPress(*key);
+}
+
+// Up and Down choose among the open categories, Home and End the first and
+// last; Enter books the chosen one as a click on it would, and Escape
+// forgets the choice. Before the first of these keys, Enter and Escape do
+// nothing, as ever.
+bool TMainForm::chooseCategory(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Up:
+        m_sheet->moveSelection(SelectionMove::Previous);
+        return true;
+    case Qt::Key_Down:
+        m_sheet->moveSelection(SelectionMove::Next);
+        return true;
+    case Qt::Key_Home:
+        m_sheet->moveSelection(SelectionMove::First);
+        return true;
+    case Qt::Key_End:
+        m_sheet->moveSelection(SelectionMove::Last);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_sheet->bookSelection();
+        return true;
+    case Qt::Key_Escape:
+        m_sheet->clearSelection();
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Space is the roll button's action, even while the button is disabled.

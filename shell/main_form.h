@@ -107,6 +107,11 @@ public:
     void WriteEarlyMark(int row, int mark) override;
     void WriteScore(int row, int value) override;
     void ProcessPendingInput() override;
+    void ActionFinished() override;
+
+signals:
+    // The game has handled a piece of input to its end.
+    void inputHandled();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -116,6 +121,7 @@ private:
     void FormCreate();
     void FormDestroy();
     void FormKeyPress(QChar key);
+    bool chooseCategory(const QKeyEvent& event);
     void FormResize();
 
     void MainMenuGameNewLocalGameClick();

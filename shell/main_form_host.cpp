@@ -66,4 +66,9 @@ void TMainForm::ProcessPendingInput()
     QCoreApplication::processEvents();
 }
 
+void TMainForm::ActionFinished()
+{
+    emit inputHandled();
+}
+
 }

@@ -1,14 +1,12 @@
 #include "dice_table.h"
 
 #include "device_pixels.h"
-#include "dice_table_accessible.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
-#include <utility>
 
 namespace tumblekast {
 
@@ -59,8 +57,6 @@ void DiceTable::PaintTable()
     redrawRightEdge();
     redrawBottomEdge();
     showFrame(rect());
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        showSlot(slot, {});
 }
 
 void DiceTable::RollInDie(int slot, int face)
@@ -69,7 +65,6 @@ void DiceTable::RollInDie(int slot, int face)
     if (!m_animate()) {
         drawDie(plainImage(face), last, SlotTop);
         showFrame(dieAt(last, SlotTop));
-        showSlot(slot, { face, false });
         return;
     }
     for (int x = RightEdge; x >= last; x -= Step) {
@@ -80,7 +75,6 @@ void DiceTable::RollInDie(int slot, int face)
         showFrame(QRect(x, SlotTop, SlotSize + Step, SlotSize));
         pause(RollPause);
     }
-    showSlot(slot, { face, false });
 }
 
 void DiceTable::DropDie(int slot, int face)
@@ -89,7 +83,6 @@ void DiceTable::DropDie(int slot, int face)
     if (!m_animate()) {
         clear(x, SlotTop, x + SlotSize, SlotTop + SlotSize);
         showFrame(slotRect(slot));
-        showSlot(slot, {});
         return;
     }
     for (int y = DropFirst; y <= DropLast; y += Step) {
@@ -100,7 +93,6 @@ void DiceTable::DropDie(int slot, int face)
         showFrame(QRect(x, y - Step, SlotSize, SlotSize + Step));
         pause(DropPause);
     }
-    showSlot(slot, {});
 }
 
 void DiceTable::SlideDie(int fromSlot, int toSlot, int face)
@@ -111,8 +103,6 @@ void DiceTable::SlideDie(int fromSlot, int toSlot, int face)
         drawDie(plainImage(face), last, SlotTop);
         clear(first, SlotTop, first + SlotSize + Step, SlotTop + SlotSize);
         showFrame(QRegion(dieAt(last, SlotTop)) + QRect(first, SlotTop, SlotSize + Step, SlotSize));
-        showSlot(fromSlot, {});
-        showSlot(toSlot, { face, false });
         return;
     }
     for (int x = first; x >= last; x -= Step) {
@@ -121,20 +111,16 @@ void DiceTable::SlideDie(int fromSlot, int toSlot, int face)
         showFrame(QRect(x, SlotTop, SlotSize + Step, SlotSize));
         pause(RollPause);
     }
-    showSlot(fromSlot, {});
-    showSlot(toSlot, { face, false });
 }
 
 void DiceTable::MarkDie(int slot, int face)
 {
     changeLook(slot, { shrinkingImage(face, 1), shrinkingImage(face, 2), shrinkingImage(face, 3) }, markedImage(face));
-    showSlot(slot, { face, true });
 }
 
 void DiceTable::UnmarkDie(int slot, int face)
 {
     changeLook(slot, { shrinkingImage(face, 3), shrinkingImage(face, 2), shrinkingImage(face, 1) }, plainImage(face));
-    showSlot(slot, { face, false });
 }
 
 void DiceTable::changeLook(int slot, const std::array<int, 3>& frames, int finalIndex)
@@ -158,10 +144,6 @@ void DiceTable::RedrawDice(const DiceRow& dice, const MarkRow& marks)
         drawDie(marks[slot] ? markedImage(face) : plainImage(face), slotLeft(slot), SlotTop);
     }
     showFrame(QRect(slotLeft(1), SlotTop, slotLeft(SlotCount) + SlotSize - slotLeft(1), SlotSize));
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        if (dice[slot] != 0)
-            showSlot(slot, { dice[slot], marks[slot] });
-    }
 }
 
 void DiceTable::paintEvent(QPaintEvent* event)
@@ -181,12 +163,6 @@ void DiceTable::mousePressEvent(QMouseEvent* event)
 }
 
 void DiceTable::pressSlot(int slot) { emit diePressed(slot); }
-
-void DiceTable::showSlot(int slot, SlotContent content)
-{
-    const SlotContent before = std::exchange(m_slots.at(slot), content);
-    announceSlotChange(*this, slot, before);
-}
 
 void DiceTable::fill(const QRect& logical, QColor colour)
 {

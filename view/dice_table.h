@@ -22,7 +22,7 @@ namespace tumblekast {
 // die drawn on a finer screen comes from the pictures made for it.
 //
 // Animations are synchronous: each frame is drawn, put on screen at once and
-// followed by a pause on the GUI thread, and no events are handled until the
+// followed by a pause on the GUI thread, and no input is handled until the
 // operation returns.
 class DiceTable : public QWidget {
     Q_OBJECT
@@ -46,14 +46,6 @@ public:
 
     const QImage& image() const { return m_image; }
 
-    // What a slot shows once the last operation has finished: its face (0 for
-    // none) and whether the die wears its marked look.
-    struct SlotContent {
-        int face = 0;
-        bool marked = false;
-    };
-    SlotContent slotContent(int slot) const { return m_slots.at(slot); }
-
     // Reports a press on a slot exactly as a left press on its square does.
     void pressSlot(int slot);
 
@@ -76,16 +68,12 @@ private:
 
     // Draws the three in-between frames (when animated), then the final look.
     void changeLook(int slot, const std::array<int, 3>& frames, int finalIndex);
-    // Notes what a slot shows at the end of an operation, so that screen
-    // readers hear of each finished change and never of a single frame.
-    void showSlot(int slot, SlotContent content);
 
     std::function<bool()> m_animate;
     std::function<void(int)> m_sleep = sleepPrecisely;
     qreal m_ratio = 1;
     QImage m_image;
     DiceImages m_dice;
-    std::array<SlotContent, SlotCount + 1> m_slots {};
 };
 
 }

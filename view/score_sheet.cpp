@@ -5,7 +5,10 @@
 #include "core_text.h"
 #include "flat_button.h"
 #include "score_grid.h"
-#include "score_sheet_accessible.h"
+
+#include <QPainter>
+
+#include <algorithm>
 
 namespace tumblekast {
 
@@ -26,6 +29,32 @@ constexpr int PlayerLabelLeft = GridLeft - 1;
 constexpr int PlayerLabelTop = 2;
 constexpr int ValueRight = 72;
 constexpr int MarkRight = 32;
+
+// A dotted frame just inside the chosen category's button, drawn over it
+// and letting the mouse through.
+class SelectionFrame final : public QWidget {
+public:
+    explicit SelectionFrame(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPen dots(palette().color(QPalette::ButtonText), 0);
+        dots.setDashPattern({ 1, 1 });
+        painter.setPen(dots);
+        painter.drawRect(rect().adjusted(FrameInset, FrameInset, -FrameInset - 1, -FrameInset - 1));
+    }
+
+private:
+    // Inside the raised edge the mouse draws round a button.
+    static constexpr int FrameInset = 2;
+};
 
 struct RowLabel {
     const char* name;
@@ -51,6 +80,7 @@ ScoreSheet::ScoreSheet(QWidget* parent)
     m_grid = new ScoreGrid(this);
     m_grid->setObjectName(QStringLiteral("ImgScores"));
     m_grid->move(GridLeft, GridTop);
+    m_selectionFrame = new SelectionFrame(this);
 }
 
 // Flat buttons never take the focus, so the digit and Space keys keep
@@ -91,22 +121,22 @@ void ScoreSheet::paintEmptyGrid()
     m_grid->paintEmptyGrid();
 }
 
+// A booked category can no longer be chosen.
 void ScoreSheet::disableCategory(int row)
 {
     m_buttons.at(row)->setEnabled(false);
+    if (m_selected == row)
+        select(std::nullopt);
 }
 
 void ScoreSheet::writeEarlyMark(int row, int mark)
 {
     m_grid->writeNumber(row, MarkRight, mark, false);
-    m_written.at(row).earlyMark = mark;
 }
 
 void ScoreSheet::writeScore(int row, int value)
 {
     m_grid->writeNumber(row, ValueRight, value, row == Row::Total);
-    m_written.at(row).value = value;
-    announceScoreWritten(*m_grid, row);
 }
 
 QToolButton* ScoreSheet::categoryButton(int row) const
@@ -117,6 +147,38 @@ QToolButton* ScoreSheet::categoryButton(int row) const
 const QImage& ScoreSheet::scoresImage() const
 {
     return m_grid->image();
+}
+
+void ScoreSheet::moveSelection(SelectionMove move)
+{
+    std::vector<int> open;
+    for (const CategoryRule& rule : categoryRules()) {
+        if (m_buttons[rule.row]->isEnabled())
+            open.push_back(rule.row);
+    }
+    std::sort(open.begin(), open.end());
+    select(movedSelection(open, m_selected, move));
+}
+
+void ScoreSheet::clearSelection() { select(std::nullopt); }
+
+void ScoreSheet::bookSelection()
+{
+    if (m_selected)
+        m_buttons[*m_selected]->click();
+}
+
+void ScoreSheet::select(std::optional<int> row)
+{
+    if (row == m_selected)
+        return;
+    m_selected = row;
+    if (row) {
+        m_selectionFrame->setGeometry(m_buttons[*row]->geometry());
+        m_selectionFrame->raise();
+    }
+    m_selectionFrame->setVisible(row.has_value());
+    emit selectionChanged(row);
 }
 
 }

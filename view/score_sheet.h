@@ -1,5 +1,6 @@
 #pragma once
 
+#include "category_selection.h"
 #include "game_state.h"
 
 #include <QImage>
@@ -19,6 +20,9 @@ class ScoreGrid;
 // left, the Sum, Bonus and Total labels between them, and the grid with its
 // four player captions on the right. It books nothing itself; a click on a
 // category is reported, and the window tells it what to write and disable.
+//
+// The keyboard may choose an open category, which then wears a dotted focus
+// frame, and book it as a click would. Until it does, nothing of this shows.
 class ScoreSheet final : public QWidget {
     Q_OBJECT
 
@@ -35,13 +39,11 @@ public:
     QToolButton* categoryButton(int row) const;
     const QImage& scoresImage() const;
 
-    // What the first player's column holds in a row, for those who cannot
-    // see the grid.
-    struct WrittenRow {
-        std::optional<int> earlyMark;
-        std::optional<int> value;
-    };
-    const WrittenRow& written(int row) const { return m_written.at(row); }
+    void moveSelection(SelectionMove move);
+    void clearSelection();
+    std::optional<int> selectedRow() const { return m_selected; }
+    // Clicks the chosen category's button; nothing while none is chosen.
+    void bookSelection();
 
     // The control that names a row: its category button, or the Sum, Bonus
     // or Total label.
@@ -51,16 +53,20 @@ public:
 
 signals:
     void categoryClicked(int row);
+    // The keyboard's choice changed; nothing when it was cleared.
+    void selectionChanged(std::optional<int> row);
 
 private:
     void createCategoryButtons();
     void createLabels();
+    void select(std::optional<int> row);
 
     std::array<QToolButton*, ScoreRowCount + 1> m_buttons {};
     std::array<QWidget*, ScoreRowCount + 1> m_rowCaptions {};
     std::vector<QWidget*> m_playerCaptions;
-    std::array<WrittenRow, ScoreRowCount + 1> m_written {};
     ScoreGrid* m_grid = nullptr;
+    QWidget* m_selectionFrame = nullptr;
+    std::optional<int> m_selected;
 };
 
 }

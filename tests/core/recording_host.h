@@ -32,6 +32,7 @@ public:
     // Runs whenever the game hands control out: animations, sounds, boxes
     // and the delivery of waiting input.
     std::function<void(const std::string& call)> onHandOut;
+    int finishedActions = 0;
 
     void PaintTable() override;
     void RollInDie(int slot, int face) override;
@@ -49,6 +50,7 @@ public:
     void WriteEarlyMark(int row, int mark) override;
     void WriteScore(int row, int value) override;
     void ProcessPendingInput() override;
+    void ActionFinished() override { ++finishedActions; }
 
     // The recorded calls whose text starts with `prefix`, in order.
     std::vector<std::string> callsStartingWith(const std::string& prefix) const;

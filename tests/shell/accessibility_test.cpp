@@ -1,9 +1,11 @@
+#include "game_accessibility.h"
 #include "score_sheet.h"
 #include "table_layout.h"
 #include "test_doubles.h"
 
 #include <QAccessible>
 #include <QDialog>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <QtGui/private/qguiapplication_p.h>
@@ -32,17 +34,22 @@ void press(QAccessibleInterface* iface, const QString& action = QAccessibleActio
     QCoreApplication::processEvents();
 }
 
-// Writes down, while it lives, what the game tells the accessibility layer
-// about the dice and the score cells: "Die 3 name", "Die 3 checked",
-// "Cell 19,1 name" (row, player). It stands in for the desktop's bridge, as
-// Qt's own tests do: the layer hands events to an installed handler only
-// while accessibility is switched on, which the offscreen platform never
-// does by itself, and it takes a plain function, hence one recorder at a time.
+// Writes down, while it lives, what the game tells the accessibility layer,
+// in two lists. `parts` has every event of the dice, the score cells and the
+// two views: "Die 3 name", "Die 3 checked", "Cell 19,1 name" (row, player),
+// "Dice table focus", "Scores description". `spoken` has what a screen
+// reader that presents only the object in focus says: a newly focused object
+// with its name, description and check state, a new description or check
+// state of the object in focus, and nothing else. It stands in for the
+// desktop's bridge, as Qt's own tests do: the layer hands events to an
+// installed handler only while accessibility is switched on, which the
+// offscreen platform never does by itself, and it takes a plain function,
+// hence one recorder at a time.
 class AccessibilityEvents {
 public:
-    AccessibilityEvents(const QObject* dice, const QObject* scores)
-        : m_dice(dice)
-        , m_scores(scores)
+    explicit AccessibilityEvents(const TMainForm& form)
+        : m_dice(accessible(form.ImgTable))
+        , m_scores(accessible(form.scoreSheet().findChild<QWidget*>(QStringLiteral("ImgScores"))))
     {
         s_current = this;
         m_previous = QAccessible::installUpdateHandler(&record);
@@ -57,26 +64,51 @@ public:
     AccessibilityEvents(const AccessibilityEvents&) = delete;
     AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
 
-    QStringList events;
+    QStringList parts;
+    QStringList spoken;
 
 private:
     static void record(QAccessibleEvent* event) { s_current->write(*event); }
 
     void write(QAccessibleEvent& event)
     {
-        QString part;
-        if (event.object() == m_dice)
-            part = QStringLiteral("Die %1").arg(event.child() + 1);
-        else if (event.object() == m_scores)
-            part = cellName(*event.accessibleInterface()->tableCellInterface());
-        else
+        QAccessibleInterface* iface = event.accessibleInterface();
+        if (!iface)
             return;
-        events << part + u' ' + what(event);
+        const bool focusEvent = event.type() == QAccessible::Focus;
+        if (focusEvent)
+            m_focus = iface;
+        const QString part = partName(iface);
+        if (!part.isEmpty())
+            parts << part + u' ' + what(event);
+        if (focusEvent)
+            spoken << QStringList { nameOf(iface), iface->text(QAccessible::Description), checkState(iface) }
+                          .filter(QRegularExpression(QStringLiteral(".")))
+                          .join(QStringLiteral(", "));
+        else if (iface == m_focus && event.type() == QAccessible::DescriptionChanged)
+            spoken << iface->text(QAccessible::Description);
+        else if (iface == m_focus && event.type() == QAccessible::StateChanged)
+            spoken << checkState(iface);
     }
 
-    static QString cellName(const QAccessibleTableCellInterface& cell)
+    QString partName(QAccessibleInterface* iface) const
     {
-        return QStringLiteral("Cell %1,%2").arg(cell.rowIndex() + 1).arg(cell.columnIndex() + 1);
+        if (iface == m_dice || iface == m_scores)
+            return nameOf(iface);
+        if (iface->parent() == m_dice)
+            return QStringLiteral("Die %1").arg(m_dice->indexOfChild(iface) + 1);
+        if (iface->parent() == m_scores) {
+            const QAccessibleTableCellInterface& cell = *iface->tableCellInterface();
+            return QStringLiteral("Cell %1,%2").arg(cell.rowIndex() + 1).arg(cell.columnIndex() + 1);
+        }
+        return {};
+    }
+
+    static QString checkState(QAccessibleInterface* iface)
+    {
+        if (!iface->state().checkable)
+            return {};
+        return iface->state().checked ? QStringLiteral("checked") : QStringLiteral("not checked");
     }
 
     static QString what(QAccessibleEvent& event)
@@ -84,6 +116,10 @@ private:
         switch (event.type()) {
         case QAccessible::NameChanged:
             return QStringLiteral("name");
+        case QAccessible::DescriptionChanged:
+            return QStringLiteral("description");
+        case QAccessible::Focus:
+            return QStringLiteral("focus");
         case QAccessible::StateChanged:
             return static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked ? QStringLiteral("checked")
                                                                                             : QStringLiteral("state");
@@ -95,8 +131,9 @@ private:
     static QPlatformAccessibility* platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
 
     static inline AccessibilityEvents* s_current = nullptr;
-    const QObject* m_dice;
-    const QObject* m_scores;
+    QAccessibleInterface* m_dice;
+    QAccessibleInterface* m_scores;
+    QAccessibleInterface* m_focus = nullptr;
     QAccessible::UpdateHandler m_previous = nullptr;
     bool m_wasActive = platform()->isActive();
 };
@@ -138,6 +175,8 @@ private:
     QAccessibleInterface* die(int slot) const { return accessible(m_form->ImgTable)->child(slot - 1); }
     QAccessibleInterface* scoreCell(int row) const;
 
+    // Made before any widget, as the game makes it.
+    GameAccessibility m_accessibility;
     FormFixture m_fixture;
     std::unique_ptr<TMainForm> m_form;
 };
@@ -148,6 +187,8 @@ void AccessibilityTest::init()
     m_fixture.boxes.shown.clear();
     m_fixture.faces.clear();
     m_form = m_fixture.makeForm();
+    m_accessibility.follow(m_form->game(), *m_form->ImgTable, m_form->scoreSheet());
+    connect(m_form.get(), &TMainForm::inputHandled, &m_accessibility, &GameAccessibility::actionFinished);
 }
 
 void AccessibilityTest::cleanup()
@@ -233,26 +274,34 @@ void AccessibilityTest::finishedChangesAreAnnouncedOnce_data()
     // In any order; a part that changes twice is listed twice.
     QTest::addColumn<QStringList>("events");
 
+    // The reader follows the object in focus and hears of the others only
+    // so that what it knows of them stays true.
     const QStringList rolledIn { "Die 1 name", "Die 2 name", "Die 3 name", "Die 4 name", "Die 5 name", "Die 6 name" };
-    QTest::newRow("six dice roll in") << "" << "R" << true << rolledIn;
-    QTest::newRow("a mark by its key") << "R" << "K3" << true << QStringList { "Die 3 checked" };
-    QTest::newRow("a mark by a click") << "R" << "5" << true << QStringList { "Die 5 checked" };
-    QTest::newRow("an unmark by a click") << "R 5" << "5" << true << QStringList { "Die 5 checked" };
+    QTest::newRow("six dice roll in") << "" << "R" << true << QStringList { "Dice table focus" } + rolledIn;
+    // 3 1 4x 1 5 6 sorted is 1 1 3 4x 5 6, and the table is in focus.
+    QTest::newRow("a roll after a sort tells the table's new description")
+        << "R 3 S" << "R" << true
+        << QStringList { "Dice table description", "Die 4 name", "Die 4 checked", "Die 5 name", "Die 6 name" };
+    QTest::newRow("a mark by its key") << "R" << "K3" << true << QStringList { "Die 3 focus" };
+    QTest::newRow("a mark by a click") << "R" << "5" << true << QStringList { "Die 5 focus" };
+    QTest::newRow("an unmark of the die in focus") << "R 5" << "5" << true << QStringList { "Die 5 checked" };
     QTest::newRow("a refused click tells nothing") << "" << "2" << false << QStringList {};
     QTest::newRow("inverted marks") << "R 1" << "I" << true
-                                    << QStringList { "Die 1 checked", "Die 2 checked", "Die 3 checked",
-                                           "Die 4 checked", "Die 5 checked", "Die 6 checked" };
+                                    << QStringList { "Dice table focus", "Die 1 checked", "Die 2 checked",
+                                           "Die 3 checked", "Die 4 checked", "Die 5 checked", "Die 6 checked" };
     // 3 1x 4 1 5 6 becomes 1x 1 3 4 5 6: the second slot keeps its face.
     QTest::newRow("sorted, only changed faces and marks")
         << "R 2" << "S" << false
-        << QStringList { "Die 1 name", "Die 1 checked", "Die 2 checked", "Die 3 name", "Die 4 name" };
-    // 3 1x 4 1x 5 6: two drop, three slide left, two roll in.
+        << QStringList { "Dice table focus", "Die 1 name", "Die 1 checked", "Die 2 checked", "Die 3 name",
+               "Die 4 name" };
+    // 3 1x 4 1x 5 6 becomes 3 4 5 6 2 2: each changed slot once, however
+    // often it changed on the way.
     QTest::newRow("drops, slides and a roll each once")
         << "R 2 4" << "R" << true
-        << QStringList { "Die 2 name", "Die 2 checked", "Die 4 name", "Die 4 checked", "Die 2 name", "Die 3 name",
-               "Die 3 name", "Die 4 name", "Die 5 name", "Die 6 name", "Die 5 name", "Die 6 name" };
+        << QStringList { "Dice table focus", "Die 2 name", "Die 2 checked", "Die 3 name", "Die 4 name",
+               "Die 4 checked", "Die 5 name", "Die 6 name" };
     QTest::newRow("a booking writes its cell and the total, and the dice leave")
-        << "R" << "C" << true << QStringList { "Cell 19,1 name", "Cell 21,1 name" } + rolledIn;
+        << "R" << "C" << true << QStringList { "Scores focus", "Cell 19,1 name", "Cell 21,1 name" } + rolledIn;
 }
 
 // A screen reader is to hear each finished change of a die or a score once,
@@ -267,17 +316,18 @@ void AccessibilityTest::finishedChangesAreAnnouncedOnce()
     play(before);
     int pauses = 0;
     m_form->ImgTable->setSleep([&](int) { ++pauses; });
-    QWidget* grid = m_form->scoreSheet().findChild<QWidget*>(QStringLiteral("ImgScores"));
 
-    AccessibilityEvents heard(m_form->ImgTable, grid);
+    AccessibilityEvents heard(*m_form);
     play(script);
 
     // More frames than events: one event a frame would not pass unnoticed.
     if (animated)
         QVERIFY2(pauses > events.size(), qPrintable(QString::number(pauses)));
-    heard.events.sort();
+    // What the reader says comes first, then the rest in any order.
+    QCOMPARE(heard.parts.mid(0, 1), events.mid(0, 1));
+    heard.parts.sort();
     events.sort();
-    QCOMPARE(heard.events, events);
+    QCOMPARE(heard.parts, events);
 }
 
 void AccessibilityTest::dieActionMarksLikeAClick_data()

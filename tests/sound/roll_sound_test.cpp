@@ -54,6 +54,7 @@ public:
     void WriteEarlyMark(int, int) override { }
     void WriteScore(int, int) override { }
     void ProcessPendingInput() override { }
+    void ActionFinished() override { }
 
 private:
     Log& m_log;

@@ -80,6 +80,7 @@ public:
     void WriteEarlyMark(int row, int mark) override { m_sheet.writeEarlyMark(row, mark); }
     void WriteScore(int row, int value) override { m_sheet.writeScore(row, value); }
     void ProcessPendingInput() override { }
+    void ActionFinished() override { }
 
 private:
     ScoreSheet& m_sheet;

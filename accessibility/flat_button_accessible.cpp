@@ -1,6 +1,7 @@
 #include "flat_button_accessible.h"
 
 #include "access_key_text.h"
+#include "accessibility_focus.h"
 #include "accessible_press.h"
 
 #include <QAbstractButton>
@@ -8,8 +9,9 @@
 
 namespace tumblekast {
 
-FlatButtonAccessible::FlatButtonAccessible(QAbstractButton* button)
+FlatButtonAccessible::FlatButtonAccessible(QAbstractButton* button, const AccessibilityFocus& focus)
     : QAccessibleWidget(button, QAccessible::Button)
+    , m_focus(focus)
 {
 }
 
@@ -22,6 +24,10 @@ QString FlatButtonAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Name && button()->accessibleName().isEmpty())
         return withoutAccessKeyMarks(button()->text());
+    if (type == QAccessible::Description) {
+        if (const std::optional<QString> description = m_focus.description(this))
+            return *description;
+    }
     return QAccessibleWidget::text(type);
 }
 
@@ -29,6 +35,7 @@ QAccessible::State FlatButtonAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = button()->isDown();
+    m_focus.addFocusState(this, state);
     return state;
 }
 

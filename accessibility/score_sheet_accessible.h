@@ -6,17 +6,21 @@
 
 namespace tumblekast {
 
+class GameAccessibility;
 class ScoreGrid;
 class ScoreSheet;
 
 // The grid as screen readers meet it: a table of the sheet's 21 rows and four
 // player columns. Each row is headed by the control that names it (its
 // category button, or the Sum, Bonus or Total label), each column by its
-// player caption, and each cell reads what the grid shows there.
+// player caption, and each cell reads what the grid shows there. While it is
+// in focus, its description is what the last booking wrote.
 class ScoreGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet);
+    ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet, const GameAccessibility& game);
 
+    QString text(QAccessible::Text type) const override;
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -46,10 +50,8 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { }
 
 private:
+    const GameAccessibility& m_game;
     AccessibleParts m_cells;
 };
-
-// Tells screen readers that the first player's cell of a row has new text.
-void announceScoreWritten(ScoreGrid& grid, int row);
 
 }

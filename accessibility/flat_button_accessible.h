@@ -6,12 +6,16 @@ class QAbstractButton;
 
 namespace tumblekast {
 
+class AccessibilityFocus;
+
 // A flat button as screen readers meet it: named by its caption without the
 // access key's "&" (or by its accessible name, where the caption is part of
-// the picture), described by its hint, and pressed like a click.
+// the picture), described by its hint, and pressed like a click. A category
+// chosen from the keyboard is in focus, described by what booking it would
+// write.
 class FlatButtonAccessible final : public QAccessibleWidget {
 public:
-    explicit FlatButtonAccessible(QAbstractButton* button);
+    FlatButtonAccessible(QAbstractButton* button, const AccessibilityFocus& focus);
 
     QString text(QAccessible::Text type) const override;
     QAccessible::State state() const override;
@@ -21,6 +25,8 @@ public:
 
 private:
     QAbstractButton* button() const;
+
+    const AccessibilityFocus& m_focus;
 };
 
 }

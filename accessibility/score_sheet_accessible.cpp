@@ -1,5 +1,7 @@
 #include "score_sheet_accessible.h"
 
+#include "announcements.h"
+#include "game_accessibility.h"
 #include "score_grid.h"
 #include "score_sheet.h"
 
@@ -9,25 +11,15 @@ namespace {
 
 constexpr int Columns = ScoreGrid::PlayerCount;
 
-// What a cell shows, the value first: "27, early 10".
-QString cellText(const ScoreSheet::WrittenRow& written)
-{
-    QStringList parts;
-    if (written.value)
-        parts << QString::number(*written.value);
-    if (written.earlyMark)
-        parts << QStringLiteral("early %1").arg(*written.earlyMark);
-    return parts.join(QStringLiteral(", "));
-}
-
 // One cell of the grid; rows and columns count from 0 here, as tables do.
 class ScoreCellAccessible final : public AccessiblePart, public QAccessibleTableCellInterface {
 public:
-    ScoreCellAccessible(ScoreGrid* grid, ScoreSheet* sheet, int row, int column)
+    ScoreCellAccessible(ScoreGrid* grid, ScoreSheet* sheet, int row, int column, const GameAccessibility& game)
         : AccessiblePart(grid)
         , m_sheet(sheet)
         , m_row(row)
         , m_column(column)
+        , m_game(game)
     {
     }
 
@@ -38,7 +30,7 @@ public:
     {
         if (type != QAccessible::Name || m_column != 0)
             return {};
-        return cellText(m_sheet->written(m_row + 1));
+        return scoreCellText(m_game.state(), m_row + 1);
     }
 
     QAccessible::State state() const override
@@ -79,17 +71,33 @@ private:
     ScoreSheet* m_sheet;
     int m_row;
     int m_column;
+    const GameAccessibility& m_game;
 };
 
 }
 
-ScoreGridAccessible::ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet)
+ScoreGridAccessible::ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet, const GameAccessibility& game)
     : QAccessibleWidget(grid, QAccessible::Table, QStringLiteral("Scores"))
+    , m_game(game)
 {
     for (int row = 0; row < ScoreRowCount; ++row) {
         for (int column = 0; column < Columns; ++column)
-            m_cells.add(new ScoreCellAccessible(grid, sheet, row, column));
+            m_cells.add(new ScoreCellAccessible(grid, sheet, row, column, game));
     }
+}
+
+QString ScoreGridAccessible::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Description)
+        return m_game.focus().description(this).value_or(QString());
+    return QAccessibleWidget::text(type);
+}
+
+QAccessible::State ScoreGridAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    m_game.focus().addFocusState(this, state);
+    return state;
 }
 
 void* ScoreGridAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -124,12 +132,5 @@ QString ScoreGridAccessible::rowDescription(int row) const
 
 int ScoreGridAccessible::columnCount() const { return Columns; }
 int ScoreGridAccessible::rowCount() const { return ScoreRowCount; }
-
-void announceScoreWritten(ScoreGrid& grid, int row)
-{
-    QAccessibleEvent event(&grid, QAccessible::NameChanged);
-    event.setChild((row - 1) * Columns);
-    QAccessible::updateAccessibility(&event);
-}
 
 }

@@ -1,26 +1,22 @@
 #include "dice_table_accessible.h"
 
 #include "accessible_press.h"
+#include "announcements.h"
+#include "dice_table.h"
+#include "game_accessibility.h"
 #include "table_layout.h"
 
 namespace tumblekast {
 
 namespace {
 
-constexpr std::array<const char*, FaceCountMax + 1> FaceWords { "empty", "one", "two", "three", "four", "five", "six" };
-
-// "Die 3: five", or "Die 3: empty" for a slot without a die.
-QString dieName(int slot, int face)
-{
-    return QStringLiteral("Die %1: %2").arg(slot).arg(QLatin1String(FaceWords.at(face)));
-}
-
 class SlotAccessible final : public AccessiblePart, public QAccessibleActionInterface {
 public:
-    SlotAccessible(DiceTable* table, int slot)
+    SlotAccessible(DiceTable* table, int slot, const GameAccessibility& game)
         : AccessiblePart(table)
         , m_table(table)
         , m_slot(slot)
+        , m_game(game)
     {
     }
 
@@ -29,14 +25,15 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        return type == QAccessible::Name ? dieName(m_slot, m_table->slotContent(m_slot).face) : QString();
+        return type == QAccessible::Name ? dieName(m_slot, m_game.state().Dice[m_slot]) : QString();
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = partState();
         state.checkable = true;
-        state.checked = m_table->slotContent(m_slot).marked;
+        state.checked = m_game.state().RollMark[m_slot];
+        m_game.focus().addFocusState(this, state);
         return state;
     }
 
@@ -66,40 +63,35 @@ private:
     // Never used once the table has gone: the part is then invalid.
     DiceTable* m_table;
     int m_slot;
+    const GameAccessibility& m_game;
 };
 
-void announce(QAccessibleEvent& event, int slot)
-{
-    event.setChild(slot - 1);
-    QAccessible::updateAccessibility(&event);
 }
 
-}
-
-DiceTableAccessible::DiceTableAccessible(DiceTable* table)
+DiceTableAccessible::DiceTableAccessible(DiceTable* table, const GameAccessibility& game)
     : QAccessibleWidget(table, QAccessible::Grouping, QStringLiteral("Dice table"))
+    , m_game(game)
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
-        m_slots.add(new SlotAccessible(table, slot));
+        m_slots.add(new SlotAccessible(table, slot, game));
+}
+
+QString DiceTableAccessible::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Description)
+        return m_game.focus().description(this).value_or(QString());
+    return QAccessibleWidget::text(type);
+}
+
+QAccessible::State DiceTableAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    m_game.focus().addFocusState(this, state);
+    return state;
 }
 
 int DiceTableAccessible::childCount() const { return m_slots.count(); }
 QAccessibleInterface* DiceTableAccessible::child(int index) const { return m_slots.at(index); }
 int DiceTableAccessible::indexOfChild(const QAccessibleInterface* child) const { return m_slots.indexOf(child); }
-
-void announceSlotChange(DiceTable& table, int slot, DiceTable::SlotContent before)
-{
-    const DiceTable::SlotContent after = table.slotContent(slot);
-    if (after.face != before.face) {
-        QAccessibleEvent event(&table, QAccessible::NameChanged);
-        announce(event, slot);
-    }
-    if (after.marked != before.marked) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(&table, changed);
-        announce(event, slot);
-    }
-}
 
 }

@@ -1,0 +1,154 @@
+#include "game_accessibility.h"
+
+#include "announcements.h"
+#include "caption_label.h"
+#include "dice_table.h"
+#include "dice_table_accessible.h"
+#include "flat_button.h"
+#include "flat_button_accessible.h"
+#include "game.h"
+#include "score_grid.h"
+#include "score_sheet.h"
+#include "score_sheet_accessible.h"
+
+#include <QApplication>
+
+namespace tumblekast {
+
+namespace {
+
+// The factory the toolkit calls is a plain function.
+GameAccessibility* s_installed = nullptr;
+
+QAccessibleInterface* gameInterface(const QString&, QObject* object)
+{
+    GameAccessibility& game = *s_installed;
+    if (auto* table = qobject_cast<DiceTable*>(object))
+        return new DiceTableAccessible(table, game);
+    if (auto* grid = qobject_cast<ScoreGrid*>(object)) {
+        if (auto* sheet = qobject_cast<ScoreSheet*>(grid->parentWidget()))
+            return new ScoreGridAccessible(grid, sheet, game);
+    }
+    if (auto* button = qobject_cast<FlatButton*>(object))
+        return new FlatButtonAccessible(button, game.focus());
+    if (auto* label = qobject_cast<CaptionLabel*>(object))
+        return new QAccessibleWidget(label, QAccessible::StaticText, label->text());
+    return nullptr;
+}
+
+QAccessibleInterface* tableInterface(DiceTable* table) { return QAccessible::queryAccessibleInterface(table); }
+
+QAccessibleInterface* gridInterface(ScoreSheet* sheet)
+{
+    return QAccessible::queryAccessibleInterface(sheet->findChild<ScoreGrid*>());
+}
+
+void tell(QAccessibleInterface* part, QAccessible::Event type)
+{
+    QAccessibleEvent event(part, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+void tellCheckedChanged(QAccessibleInterface* part)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(part, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+}
+
+GameAccessibility::GameAccessibility()
+{
+    if (s_installed || !QApplication::allWidgets().isEmpty())
+        qFatal("the game's accessibility is made once, before any widget");
+    s_installed = this;
+    QAccessible::installFactory(gameInterface);
+}
+
+GameAccessibility::~GameAccessibility()
+{
+    QAccessible::removeFactory(gameInterface);
+    s_installed = nullptr;
+}
+
+void GameAccessibility::follow(const Game& game, DiceTable& table, ScoreSheet& sheet)
+{
+    m_game = &game;
+    m_table = &table;
+    m_sheet = &sheet;
+    m_told = game.state();
+    connect(&sheet, &ScoreSheet::selectionChanged, this, &GameAccessibility::presentSelection);
+}
+
+const GameState& GameAccessibility::state() const
+{
+    static const GameState fresh;
+    return m_game && m_table ? m_game->state() : fresh;
+}
+
+void GameAccessibility::actionFinished()
+{
+    if (!m_table || !m_sheet)
+        return;
+    const GameState before = std::exchange(m_told, m_game->state());
+    announce(before, m_told);
+}
+
+// The announcement first: the parts told of afterwards are no longer in
+// focus, so the reader keeps them up to date without speaking of them.
+void GameAccessibility::announce(const GameState& before, const GameState& after)
+{
+    const Announcement announcement = announcementBetween(before, after);
+    QAccessibleInterface* dice = tableInterface(m_table);
+    switch (announcement.subject) {
+    case Announcement::Subject::Nothing:
+        break;
+    case Announcement::Subject::Dice:
+        m_focus.present(dice, announcement.text);
+        break;
+    case Announcement::Subject::Die: {
+        QAccessibleInterface* die = dice->child(announcement.slot - 1);
+        if (m_focus.isOn(die))
+            tellCheckedChanged(die);
+        else
+            m_focus.present(die, {});
+        break;
+    }
+    case Announcement::Subject::Scores:
+        m_focus.present(gridInterface(m_sheet), announcement.text);
+        break;
+    }
+    tellChangedParts(before, after);
+}
+
+void GameAccessibility::tellChangedParts(const GameState& before, const GameState& after)
+{
+    QAccessibleInterface* dice = tableInterface(m_table);
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        QAccessibleInterface* die = dice->child(slot - 1);
+        if (m_focus.isOn(die))
+            continue;
+        if (before.Dice[slot] != after.Dice[slot])
+            tell(die, QAccessible::NameChanged);
+        if (before.RollMark[slot] != after.RollMark[slot])
+            tellCheckedChanged(die);
+    }
+    QAccessibleTableInterface* scores = gridInterface(m_sheet)->tableInterface();
+    for (int row = 1; row <= ScoreRowCount; ++row) {
+        if (before.Score[row] != after.Score[row])
+            tell(scores->cellAt(row - 1, 0), QAccessible::NameChanged);
+    }
+}
+
+// "Chance, 23": the category's button in focus, with what booking it would
+// write now.
+void GameAccessibility::presentSelection(std::optional<int> row)
+{
+    if (!row || !m_sheet)
+        return;
+    m_focus.present(QAccessible::queryAccessibleInterface(m_sheet->categoryButton(*row)), bookingPreview(state(), *row));
+}
+
+}
