@@ -1,4 +1,5 @@
 #include "game_accessibility.h"
+#include "precise_sleep.h"
 #include "score_sheet.h"
 #include "table_layout.h"
 #include "test_doubles.h"
@@ -87,7 +88,8 @@ private:
                           .join(QStringLiteral(", "));
         else if (iface == m_focus && event.type() == QAccessible::DescriptionChanged)
             spoken << iface->text(QAccessible::Description);
-        else if (iface == m_focus && event.type() == QAccessible::StateChanged)
+        else if (iface == m_focus && event.type() == QAccessible::StateChanged
+            && static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked)
             spoken << checkState(iface);
     }
 
@@ -166,12 +168,18 @@ private slots:
     void sheetControlsAreNamed();
     void bookingThroughThePressActionShowsInTheTable_data();
     void bookingThroughThePressActionShowsInTheTable();
+    void aTurnIsSpokenOnceForEachAction();
+    void theLastBookingEndsWithTheFinalTotal();
+    void scoreCellsLieOverTheGrid_data();
+    void scoreCellsLieOverTheGrid();
+    void queuedCallsAreAnsweredWhileTheDiceRoll();
 
 private:
     // Plays a script of clicks: R the roll button, S sort, I invert, C the
     // Chance button, and a digit the die in that slot; K and a digit presses
     // that digit's key.
     void play(const QString& script);
+    void pressKey(const QString& key);
     QAccessibleInterface* die(int slot) const { return accessible(m_form->ImgTable)->child(slot - 1); }
     QAccessibleInterface* scoreCell(int row) const;
 
@@ -212,6 +220,13 @@ void AccessibilityTest::play(const QString& script)
         else
             QTest::mouseClick(m_form->ImgTable, Qt::LeftButton, {}, TableLayout::slotRect(step.toInt()).center());
     }
+}
+
+// A key by its name ("Space", "Down", "3"), as the window system sends it.
+void AccessibilityTest::pressKey(const QString& key)
+{
+    const QKeySequence sequence(key);
+    QTest::keyClick(m_form.get(), Qt::Key(sequence[0].key()));
 }
 
 QAccessibleInterface* AccessibilityTest::scoreCell(int row) const
@@ -543,6 +558,137 @@ void AccessibilityTest::bookingThroughThePressActionShowsInTheTable()
     QCOMPARE(table->rowDescription(row - 1), header);
     QCOMPARE(table->columnDescription(3), QStringLiteral("Player 4"));
     QCOMPARE(nameOf(table->cellAt(row - 1, 1)), QString());
+}
+
+// A turn played from the keyboard, and what a screen reader that follows
+// only the object in focus says after each key: once a key's action is
+// done, exactly once, and nothing for a key that changes nothing.
+void AccessibilityTest::aTurnIsSpokenOnceForEachAction()
+{
+    struct Step {
+        const char* keys;
+        QStringList spoken;
+    };
+    const std::vector<Step> turn {
+        { "Space", { "Dice table, three, one, four, one, five, six. Roll (2nd)." } },
+        { "2", { "Die 2: one, checked" } },
+        { "4", { "Die 4: one, checked" } },
+        { "4", { "not checked" } },
+        { "sort", { "Dice table, one marked, one, three, four, five, six." } },
+        { "invert", { "one, one marked, three marked, four marked, five marked, six marked." } },
+        { "Space", { "one, two, two, two, two, two. Roll (3rd)." } },
+        // A roll asks for dice to roll; a box says so, and nothing changed.
+        { "Space", {} },
+        { "Down", { "Ones, 1" } },
+        { "Down", { "Twos, 10" } },
+        { "Up Up", { "Ones, 1" } },
+        { "End", { "Yatzy, scratch" } },
+        // The question is answered No: nothing is booked.
+        { "Return", {} },
+        { "Escape Return", {} },
+        { "Home Down", { "Ones, 1", "Twos, 10" } },
+        { "Return", { "Scores, Twos, 10. Sum 10. Total 10." } },
+        { "Space", { "Dice table, six, five, four, three, two, one. Roll (2nd)." } },
+        { "Down", { "Ones, 1" } },
+        { "End", { "Yatzy, scratch" } },
+        { "Home", { "Ones, 1" } },
+        { "Return", { "Scores, Ones, 1. Sum 11. Total 11." } },
+    };
+    m_fixture.faces = { 3, 1, 4, 1, 5, 6, 2, 2, 2, 2, 2, 6, 5, 4, 3, 2, 1 };
+    m_fixture.boxes.confirmAnswers = { false };
+    AccessibilityEvents heard(*m_form);
+
+    for (const Step& step : turn) {
+        heard.spoken.clear();
+        for (const QString& key : QString::fromLatin1(step.keys).split(u' ')) {
+            if (key == u"sort")
+                m_form->BtnSort->click();
+            else if (key == u"invert")
+                m_form->BtnInvert->click();
+            else
+                pressKey(key);
+        }
+        QVERIFY2(heard.spoken == step.spoken, qPrintable(step.keys + QStringLiteral(": ") + heard.spoken.join(u'|')));
+    }
+    QCOMPARE(m_fixture.boxes.shown, (QStringList { "Information: Please select which dice to roll.",
+                                        "Confirm: You don't have a Yatzy. Scratch?" }));
+}
+
+// The end box comes first; the final total is said once it is closed.
+void AccessibilityTest::theLastBookingEndsWithTheFinalTotal()
+{
+    const QList<int> open { 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 };
+    for (int turn = 0; turn < open.size(); ++turn)
+        m_fixture.faces.insert(m_fixture.faces.end(), { 1, 1, 1, 1, 1, 1 });
+    for (const int row : open.mid(0, open.size() - 1)) {
+        play("R");
+        m_form->scoreSheet().categoryButton(row)->click();
+    }
+    play("R");
+    AccessibilityEvents heard(*m_form);
+
+    pressKey(QStringLiteral("Down"));
+    pressKey(QStringLiteral("Return"));
+
+    QCOMPARE(m_fixture.boxes.shown.constLast(), QStringLiteral("Information: Wheeeeeeeeeeeeeeeeeeeee"));
+    const int total = m_form->game().state().Score[Row::Total];
+    QCOMPARE(heard.spoken, (QStringList { "Yatzy, 56, early 10", QStringLiteral("Scores, Yatzy, 56, early 10. Final total %1.").arg(total) }));
+}
+
+void AccessibilityTest::scoreCellsLieOverTheGrid_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("Ones, player 1") << 1 << 1;
+    QTest::newRow("Bonus, player 2") << 8 << 2;
+    QTest::newRow("Chance, player 3") << 19 << 3;
+    QTest::newRow("Total, player 4") << 21 << 4;
+}
+
+// A screen reader shows, and clicks, a cell where its rectangle says: one
+// row off and the reader's outline sits on the neighbour's number.
+void AccessibilityTest::scoreCellsLieOverTheGrid()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QWidget* grid = m_form->scoreSheet().findChild<QWidget*>(QStringLiteral("ImgScores"));
+    QAccessibleInterface* cell = accessible(grid)->tableInterface()->cellAt(row - 1, column - 1);
+
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    const QRect expected(grid->mapToGlobal(QPoint(83 * (column - 1), 16 * (row - 1))), QSize(83, 16));
+    QCOMPARE(cell->rect(), expected);
+    QVERIFY(cell->state().readOnly);
+    QCOMPARE(accessible(grid)->childAt(expected.center().x(), expected.center().y()), cell);
+    m_form->show();
+    QVERIFY(!cell->state().invisible);
+    m_form->hide();
+    QVERIFY(cell->state().invisible);
+}
+
+// The game answers the queued calls by which a screen reader asks its
+// questions even while it pauses between frames, yet a press the reader
+// asks for still waits, like a click, until the roll is done.
+void AccessibilityTest::queuedCallsAreAnsweredWhileTheDiceRoll()
+{
+    m_fixture.faces = { 3, 1, 4, 1, 5, 6 };
+    int pausesBeforeTheAnswer = -1;
+    int pauses = 0;
+    QObject answerer;
+    m_form->ImgTable->setSleep([&](int) {
+        if (++pauses == 1) {
+            QMetaObject::invokeMethod(&answerer, [&] { pausesBeforeTheAnswer = pauses; }, Qt::QueuedConnection);
+            die(6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        sleepPrecisely(0);
+    });
+
+    play("R");
+
+    QCOMPARE(pausesBeforeTheAnswer, 1);
+    QVERIFY(!m_form->game().state().RollMark[6]);
+    QCoreApplication::processEvents();
+    QVERIFY(m_form->game().state().RollMark[6]);
 }
 
 QTEST_MAIN(AccessibilityTest)

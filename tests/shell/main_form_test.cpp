@@ -37,6 +37,8 @@ private slots:
     void autoSortIsReadAtTheMomentOfTheRoll();
     void scratchQuestionDecidesTheBooking_data();
     void scratchQuestionDecidesTheBooking();
+    void categoryKeysChooseAndBookOpenCategories_data();
+    void categoryKeysChooseAndBookOpenCategories();
     void scoreBoxFollowsTheWindowHeight_data();
     void scoreBoxFollowsTheWindowHeight();
     void exitClosesWithoutAsking();
@@ -444,6 +446,91 @@ void MainFormTest::positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself()
     m_form.reset();
 
     QVERIFY(readFile(settingsBesideProgram()).startsWith("[Form]\n" + written));
+}
+
+void MainFormTest::categoryKeysChooseAndBookOpenCategories_data()
+{
+    QTest::addColumn<QList<int>>("booked");
+    QTest::addColumn<bool>("rolled");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QList<int>>("bookedAfter");
+
+    const QList<int> none;
+    QTest::newRow("Down from nothing chooses the first") << none << false << "Down" << 1 << none;
+    QTest::newRow("Up from nothing chooses the last") << none << false << "Up" << 20 << none;
+    QTest::newRow("booked ones are skipped") << QList<int> { 2, 3 } << false << "Down Down" << 4 << QList<int> { 2, 3 }
+                                            ;
+    QTest::newRow("Sum and Bonus are no stop") << none << false << "Home Down Down Down Down Down Down" << 9 << none
+                                              ;
+    QTest::newRow("Home is the first open one") << QList<int> { 1, 20 } << false << "End Home" << 2
+                                                << QList<int> { 1, 20 };
+    QTest::newRow("End is the last open one") << QList<int> { 1, 20 } << false << "Home End" << 19
+                                              << QList<int> { 1, 20 };
+    QTest::newRow("Down stays on the last") << none << false << "End Down" << 20 << none;
+    QTest::newRow("Up stays on the first") << QList<int> { 1 } << false << "Home Up" << 2 << QList<int> { 1 }
+                                          ;
+    QTest::newRow("Escape forgets the choice") << none << false << "Down Escape" << 0 << none;
+    QTest::newRow("Enter with nothing chosen does nothing") << none << true << "Return" << 0 << none;
+    QTest::newRow("Enter books the chosen one, which is then forgotten")
+        << none << true << "Down Down Return" << 0 << QList<int> { 2 };
+    QTest::newRow("Enter before a roll is refused as a click is") << none << false << "Down Return" << 1 << none;
+}
+
+// The keys that choose a category change nothing a mouse player sees until
+// one of them is pressed; the chosen category wears a dotted frame and is
+// scrolled into view, and Enter is a click on it.
+void MainFormTest::categoryKeysChooseAndBookOpenCategories()
+{
+    QFETCH(QList<int>, booked);
+    QFETCH(bool, rolled);
+    QFETCH(QString, keys);
+    QFETCH(int, chosen);
+    QFETCH(QList<int>, bookedAfter);
+    m_form = showForm();
+    ScoreSheet& sheet = m_form->scoreSheet();
+    for (const int row : booked) {
+        m_fixture.faces = { 1, 2, 3, 4, 5, 6 };
+        press(Qt::Key_Space);
+        sheet.categoryButton(row)->click();
+    }
+    m_fixture.boxes.shown.clear();
+    if (rolled) {
+        m_fixture.faces = { 1, 2, 2, 4, 5, 6 };
+        press(Qt::Key_Space);
+    }
+    const QImage before = sheet.grab().toImage();
+
+    for (const QString& key : keys.split(u' '))
+        press(Qt::Key(QKeySequence(key)[0].key()));
+
+    QCOMPARE(sheet.selectedRow().value_or(0), chosen);
+    for (int row = 1; row <= 20; ++row) {
+        if (QToolButton* button = sheet.categoryButton(row); button)
+            QCOMPARE(!button->isEnabled(), bookedAfter.contains(row));
+    }
+    QVERIFY(m_fixture.boxes.shown.isEmpty());
+    const QImage after = sheet.grab().toImage();
+    if (chosen == 0) {
+        if (bookedAfter == booked)
+            QCOMPARE(after, before);
+        return;
+    }
+    // The frame runs just inside the button, every other pixel a dot: along
+    // its top edge half the pixels are dots, where none were before.
+    const QRect button = sheet.categoryButton(chosen)->geometry();
+    const int top = button.top() + 2;
+    const QColor dot = sheet.palette().color(QPalette::ButtonText);
+    int dotsBefore = 0;
+    int dotsAfter = 0;
+    for (int x = button.left() + 2; x <= button.right() - 2; ++x) {
+        dotsBefore += before.pixelColor(x, top) == dot;
+        dotsAfter += after.pixelColor(x, top) == dot;
+    }
+    QCOMPARE(dotsBefore, 0);
+    QVERIFY2(qAbs(dotsAfter - (button.width() - 4) / 2) <= 1, qPrintable(QString::number(dotsAfter)));
+    const QRect shown(sheet.categoryButton(chosen)->mapTo(m_form->SboxScores->viewport(), QPoint()), button.size());
+    QVERIFY(m_form->SboxScores->viewport()->rect().contains(shown));
 }
 
 QTEST_MAIN(MainFormTest)
