@@ -90,6 +90,16 @@ PlayerInput pressFunctionKey(Random& random, const TMainForm&)
     return KeyPress { Qt::Key(Qt::Key_F1 + uniform(random, 0, 2)), {} };
 }
 
+// The keys that choose and book a category, Enter more often than the rest
+// would make it by chance, so that bookings from the keyboard are common.
+PlayerInput pressCategoryKey(Random& random, const TMainForm&)
+{
+    constexpr std::array<Qt::Key, 8> Keys { Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_Return,
+        Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Return };
+    const Qt::Key key = Keys[std::size_t(uniform(random, 0, int(Keys.size()) - 1))];
+    return KeyPress { key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier };
+}
+
 PlayerInput toggleOption(Random& random, const TMainForm&)
 {
     return OptionToggle { Option(uniform(random, 0, 2)) };
@@ -101,7 +111,7 @@ struct Choice {
 };
 
 // Roughly how often a restless player does each thing.
-constexpr std::array<Choice, 13> Choices { {
+constexpr std::array<Choice, 14> Choices { {
     { 20, pressDie },
     { 4, pressBesideDice },
     { 3, pressWithRightButton },
@@ -114,6 +124,7 @@ constexpr std::array<Choice, 13> Choices { {
     { 4, pressR },
     { 1, pressAltR },
     { 1, pressFunctionKey },
+    { 10, pressCategoryKey },
     { 3, toggleOption },
 } };
 
