@@ -35,6 +35,21 @@ TEST_F(WaitingInput, spacePressedTwiceRollsOnceThenAsksWhichDice)
     EXPECT_EQ(game.state().RollNo, 2);
 }
 
+// Whoever tells the player what happened hears once of each input: of one
+// that waited, after it ran, and of one refused as well.
+TEST_F(WaitingInput, everyInputIsReportedFinishedOnce)
+{
+    deliverAt("RollInDie(3", [this] {
+        game.SelectDice(1);
+        game.CategoryClick(7);
+        EXPECT_EQ(host.finishedActions, 0);
+    });
+    faces.push({ 1, 2, 3, 4, 5, 6 });
+    game.BtnRollClick();
+    EXPECT_EQ(host.finishedActions, 3);
+    EXPECT_TRUE(game.state().RollMark[1]);
+}
+
 TEST_F(WaitingInput, bookingDuringTheAutoSortWaitsForTheFacesToBeCounted)
 {
     host.autoSort = true;
