@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tumblekast {
 
 namespace {
@@ -26,37 +28,41 @@ AccessibilityFocus::AccessibilityFocus()
         [this] { QMetaObject::invokeMethod(this, &AccessibilityFocus::presentWaiting, Qt::QueuedConnection); });
 }
 
-void AccessibilityFocus::present(QAccessibleInterface* target, const QString& description)
+void AccessibilityFocus::present(const QList<Candidate>& candidates)
 {
-    if (waitsForItsWindow(*target)) {
-        m_waiting = QAccessible::uniqueId(target);
-        m_waitingDescription = description;
+    m_waiting.clear();
+    if (waitsForItsWindow(*candidates.constFirst().target)) {
+        for (const Candidate& candidate : candidates)
+            m_waiting.append({ QAccessible::uniqueId(candidate.target), candidate.description });
         return;
     }
-    m_waiting = 0;
-    moveTo(target, description);
+    moveTo(candidates);
 }
 
 void AccessibilityFocus::presentWaiting()
 {
-    QAccessibleInterface* target = m_waiting ? QAccessible::accessibleInterface(m_waiting) : nullptr;
-    if (target && target->isValid() && !waitsForItsWindow(*target)) {
-        m_waiting = 0;
-        moveTo(target, m_waitingDescription);
+    QList<Candidate> candidates;
+    for (const auto& [id, description] : std::as_const(m_waiting)) {
+        QAccessibleInterface* target = QAccessible::accessibleInterface(id);
+        if (!target || !target->isValid())
+            return;
+        candidates.append({ target, description });
+    }
+    if (!candidates.isEmpty() && !waitsForItsWindow(*candidates.constFirst().target)) {
+        m_waiting.clear();
+        moveTo(candidates);
     }
 }
 
-void AccessibilityFocus::moveTo(QAccessibleInterface* target, const QString& description)
+void AccessibilityFocus::moveTo(const QList<Candidate>& candidates)
 {
-    const QAccessible::Id id = QAccessible::uniqueId(target);
-    m_description = description;
-    if (id == m_focus) {
-        QAccessibleEvent event(target, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+    const auto chosen = std::find_if(candidates.begin(), candidates.end(),
+        [this](const Candidate& candidate) { return QAccessible::uniqueId(candidate.target) != m_focus; });
+    if (chosen == candidates.end())
         return;
-    }
-    m_focus = id;
-    QAccessibleEvent event(target, QAccessible::Focus);
+    m_focus = QAccessible::uniqueId(chosen->target);
+    m_description = chosen->description;
+    QAccessibleEvent event(chosen->target, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 class QWindow;
 
 namespace tumblekast {
@@ -12,9 +15,11 @@ namespace tumblekast {
 // The object a screen reader follows in the game window. The keyboard focus
 // stays with the window, whose keys are the game's; screen readers present
 // only what happens to the object in focus, so this focus moves instead, to
-// the part of the window that has something to tell: the reader presents a
-// newly focused object with its description, and speaks a new description
-// of the object it already follows.
+// the part of the window that has something to tell, and the reader
+// presents it with its description. A reader presents an object only as it
+// gains the focus (Orca 43 drops a new description of the object it already
+// follows, as Qt 6.4 hands it over), so each presentation goes to the first
+// of its candidates that is not in focus already.
 //
 // The interfaces of the game's parts ask it whether they are in focus and
 // what their description is meanwhile.
@@ -22,12 +27,16 @@ class AccessibilityFocus final : public QObject {
 public:
     AccessibilityFocus();
 
-    // Moves the focus to `target` with `description`, or tells the reader
-    // the new description of the object already in focus. While a box keeps
+    // Moves the focus to the first candidate not in focus, with its
+    // description. While a box keeps
     // the target's window from being active (a question just answered, the
     // end of the game), this waits until the window is active again, so that
     // the reader's greeting of the window does not cut it short.
-    void present(QAccessibleInterface* target, const QString& description);
+    struct Candidate {
+        QAccessibleInterface* target;
+        QString description;
+    };
+    void present(const QList<Candidate>& candidates);
 
     bool isOn(const QAccessibleInterface* iface) const;
     // Marks an interface in focus as focused, and every one as focusable.
@@ -36,13 +45,13 @@ public:
     std::optional<QString> description(const QAccessibleInterface* iface) const;
 
 private:
-    void moveTo(QAccessibleInterface* target, const QString& description);
+    void moveTo(const QList<Candidate>& candidates);
     void presentWaiting();
 
     QAccessible::Id m_focus = 0;
     QString m_description;
-    QAccessible::Id m_waiting = 0;
-    QString m_waitingDescription;
+    // Kept by id: an interface may go while it waits.
+    QList<std::pair<QAccessible::Id, QString>> m_waiting;
 };
 
 }

@@ -1,9 +1,7 @@
 #include "announcements.h"
 
-#include "access_key_text.h"
 #include "categories.h"
 #include "core_text.h"
-#include "game.h"
 #include "score_recording.h"
 
 #include <QStringList>
@@ -28,11 +26,6 @@ QString diceText(const GameState& state)
         dice << faceWord(state.Dice[slot]) + (state.RollMark[slot] ? QStringLiteral(" marked") : QString());
     }
     return dice.join(QStringLiteral(", "));
-}
-
-QString rollButtonText(const GameState& state)
-{
-    return withoutAccessKeyMarks(toQString(rollButtonLook(state.RollNo).caption));
 }
 
 std::optional<int> bookedRow(const GameState& before, const GameState& after)
@@ -87,7 +80,7 @@ Announcement announcementBetween(const GameState& before, const GameState& after
     if (const std::optional<int> row = bookedRow(before, after))
         return { Subject::Scores, 0, bookingText(before, after, *row) };
     if (after.RollNo > before.RollNo)
-        return { Subject::Dice, 0, diceText(after) + QStringLiteral(". ") + rollButtonText(after) + u'.' };
+        return { Subject::Roll, 0, diceText(after) + u'.' };
     if (after.Dice != before.Dice)
         return { Subject::Dice, 0, diceText(after) + u'.' };
     int slot = 0;

@@ -13,7 +13,10 @@ namespace tumblekast {
 struct Announcement {
     enum class Subject {
         Nothing,
-        // The dice as a whole, after a roll, a sort or an inversion.
+        // The dice after a roll, told by the roll button, whose caption
+        // says what it offers now.
+        Roll,
+        // The dice as a whole, after a sort or an inversion.
         Dice,
         // One die whose mark changed; the die itself says which and how.
         Die,

@@ -11,6 +11,7 @@
 #include "score_sheet.h"
 #include "score_sheet_accessible.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 namespace tumblekast {
@@ -73,11 +74,12 @@ GameAccessibility::~GameAccessibility()
     s_installed = nullptr;
 }
 
-void GameAccessibility::follow(const Game& game, DiceTable& table, ScoreSheet& sheet)
+void GameAccessibility::follow(const Game& game, DiceTable& table, ScoreSheet& sheet, QAbstractButton& rollButton)
 {
     m_game = &game;
     m_table = &table;
     m_sheet = &sheet;
+    m_rollButton = &rollButton;
     m_told = game.state();
     connect(&sheet, &ScoreSheet::selectionChanged, this, &GameAccessibility::presentSelection);
 }
@@ -90,34 +92,42 @@ const GameState& GameAccessibility::state() const
 
 void GameAccessibility::actionFinished()
 {
-    if (!m_table || !m_sheet)
+    if (!m_table || !m_sheet || !m_rollButton)
         return;
     const GameState before = std::exchange(m_told, m_game->state());
     announce(before, m_told);
 }
 
 // The announcement first: the parts told of afterwards are no longer in
-// focus, so the reader keeps them up to date without speaking of them.
+// focus, so the reader keeps them up to date without speaking of them. A
+// reader speaks only of an object that gains the focus, so each announcement
+// has a second place to go when the first is in focus already.
 void GameAccessibility::announce(const GameState& before, const GameState& after)
 {
     const Announcement announcement = announcementBetween(before, after);
     QAccessibleInterface* dice = tableInterface(m_table);
+    QAccessibleInterface* roll = QAccessible::queryAccessibleInterface(m_rollButton);
     switch (announcement.subject) {
     case Announcement::Subject::Nothing:
         break;
+    // Told by the table instead, the dice come with the roll button's offer.
+    case Announcement::Subject::Roll:
+        m_focus.present({ { roll, announcement.text },
+            { dice, announcement.text + u' ' + roll->text(QAccessible::Name) + u'.' } });
+        break;
     case Announcement::Subject::Dice:
-        m_focus.present(dice, announcement.text);
+        m_focus.present({ { dice, announcement.text }, { roll, announcement.text } });
         break;
     case Announcement::Subject::Die: {
         QAccessibleInterface* die = dice->child(announcement.slot - 1);
         if (m_focus.isOn(die))
             tellCheckedChanged(die);
         else
-            m_focus.present(die, {});
+            m_focus.present({ { die, {} } });
         break;
     }
     case Announcement::Subject::Scores:
-        m_focus.present(gridInterface(m_sheet), announcement.text);
+        m_focus.present({ { gridInterface(m_sheet), announcement.text }, { dice, announcement.text } });
         break;
     }
     tellChangedParts(before, after);
@@ -148,7 +158,7 @@ void GameAccessibility::presentSelection(std::optional<int> row)
 {
     if (!row || !m_sheet)
         return;
-    m_focus.present(QAccessible::queryAccessibleInterface(m_sheet->categoryButton(*row)), bookingPreview(state(), *row));
+    m_focus.present({ { QAccessible::queryAccessibleInterface(m_sheet->categoryButton(*row)), bookingPreview(state(), *row) } });
 }
 
 }

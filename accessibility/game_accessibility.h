@@ -32,7 +32,7 @@ public:
 
     // The game to report, and the parts of the window that show it. Until
     // they go, their own signals and actionFinished() tell what changed.
-    void follow(const Game& game, DiceTable& table, ScoreSheet& sheet);
+    void follow(const Game& game, DiceTable& table, ScoreSheet& sheet, QAbstractButton& rollButton);
     // The game has handled a piece of input to its end.
     void actionFinished();
 
@@ -50,6 +50,7 @@ private:
     const Game* m_game = nullptr;
     QPointer<DiceTable> m_table;
     QPointer<ScoreSheet> m_sheet;
+    QPointer<QAbstractButton> m_rollButton;
     GameState m_told;
 };
 

@@ -7,6 +7,7 @@
 #include "window_font.h"
 
 #include <QApplication>
+#include <QToolButton>
 
 using namespace tumblekast;
 
@@ -39,7 +40,7 @@ int main(int argc, char* argv[])
     // writes the settings when it is destroyed on the way out.
     TMainForm MainForm(boxes, *audio);
     boxes.setOwner(&MainForm);
-    accessibility.follow(MainForm.game(), *MainForm.ImgTable, MainForm.scoreSheet());
+    accessibility.follow(MainForm.game(), *MainForm.ImgTable, MainForm.scoreSheet(), *MainForm.BtnRoll);
     QObject::connect(&MainForm, &TMainForm::inputHandled, &accessibility, &GameAccessibility::actionFinished);
     // The error box at the end stands without the window; it carries the
     // game's icon too.

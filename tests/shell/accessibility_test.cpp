@@ -37,11 +37,11 @@ void press(QAccessibleInterface* iface, const QString& action = QAccessibleActio
 
 // Writes down, while it lives, what the game tells the accessibility layer,
 // in two lists. `parts` has every event of the dice, the score cells and the
-// two views: "Die 3 name", "Die 3 checked", "Cell 19,1 name" (row, player),
-// "Dice table focus", "Scores description". `spoken` has what a screen
-// reader that presents only the object in focus says: a newly focused object
-// with its name, description and check state, a new description or check
-// state of the object in focus, and nothing else. It stands in for the
+// two views, and every move of the focus: "Die 3 name", "Die 3 checked",
+// "Cell 19,1 name" (row, player), "Dice table focus", "Roll (2nd) focus".
+// `spoken` has what a screen reader that presents only the object in focus
+// says: a newly focused object with its name, description and check state,
+// a new check state of the object in focus, and nothing else. It stands in for the
 // desktop's bridge, as Qt's own tests do: the layer hands events to an
 // installed handler only while accessibility is switched on, which the
 // offscreen platform never does by itself, and it takes a plain function,
@@ -79,15 +79,13 @@ private:
         const bool focusEvent = event.type() == QAccessible::Focus;
         if (focusEvent)
             m_focus = iface;
-        const QString part = partName(iface);
+        const QString part = partName(iface).isEmpty() && focusEvent ? nameOf(iface) : partName(iface);
         if (!part.isEmpty())
             parts << part + u' ' + what(event);
         if (focusEvent)
             spoken << QStringList { nameOf(iface), iface->text(QAccessible::Description), checkState(iface) }
                           .filter(QRegularExpression(QStringLiteral(".")))
                           .join(QStringLiteral(", "));
-        else if (iface == m_focus && event.type() == QAccessible::DescriptionChanged)
-            spoken << iface->text(QAccessible::Description);
         else if (iface == m_focus && event.type() == QAccessible::StateChanged
             && static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked)
             spoken << checkState(iface);
@@ -95,8 +93,6 @@ private:
 
     QString partName(QAccessibleInterface* iface) const
     {
-        if (iface == m_dice || iface == m_scores)
-            return nameOf(iface);
         if (iface->parent() == m_dice)
             return QStringLiteral("Die %1").arg(m_dice->indexOfChild(iface) + 1);
         if (iface->parent() == m_scores) {
@@ -118,8 +114,6 @@ private:
         switch (event.type()) {
         case QAccessible::NameChanged:
             return QStringLiteral("name");
-        case QAccessible::DescriptionChanged:
-            return QStringLiteral("description");
         case QAccessible::Focus:
             return QStringLiteral("focus");
         case QAccessible::StateChanged:
@@ -195,7 +189,7 @@ void AccessibilityTest::init()
     m_fixture.boxes.shown.clear();
     m_fixture.faces.clear();
     m_form = m_fixture.makeForm();
-    m_accessibility.follow(m_form->game(), *m_form->ImgTable, m_form->scoreSheet());
+    m_accessibility.follow(m_form->game(), *m_form->ImgTable, m_form->scoreSheet(), *m_form->BtnRoll);
     connect(m_form.get(), &TMainForm::inputHandled, &m_accessibility, &GameAccessibility::actionFinished);
 }
 
@@ -292,18 +286,20 @@ void AccessibilityTest::finishedChangesAreAnnouncedOnce_data()
     // The reader follows the object in focus and hears of the others only
     // so that what it knows of them stays true.
     const QStringList rolledIn { "Die 1 name", "Die 2 name", "Die 3 name", "Die 4 name", "Die 5 name", "Die 6 name" };
-    QTest::newRow("six dice roll in") << "" << "R" << true << QStringList { "Dice table focus" } + rolledIn;
-    // 3 1 4x 1 5 6 sorted is 1 1 3 4x 5 6, and the table is in focus.
-    QTest::newRow("a roll after a sort tells the table's new description")
+    QTest::newRow("six dice roll in") << "" << "R" << true << QStringList { "Roll (2nd) focus" } + rolledIn;
+    // 3 1 4x 1 5 6 sorted is 1 1 3 4x 5 6.
+    QTest::newRow("a roll after a sort")
         << "R 3 S" << "R" << true
-        << QStringList { "Dice table description", "Die 4 name", "Die 4 checked", "Die 5 name", "Die 6 name" };
+        << QStringList { "Roll (3rd) focus", "Die 4 name", "Die 4 checked", "Die 5 name", "Die 6 name" };
     QTest::newRow("a mark by its key") << "R" << "K3" << true << QStringList { "Die 3 focus" };
     QTest::newRow("a mark by a click") << "R" << "5" << true << QStringList { "Die 5 focus" };
     QTest::newRow("an unmark of the die in focus") << "R 5" << "5" << true << QStringList { "Die 5 checked" };
     QTest::newRow("a refused click tells nothing") << "" << "2" << false << QStringList {};
-    QTest::newRow("inverted marks") << "R 1" << "I" << true
-                                    << QStringList { "Dice table focus", "Die 1 checked", "Die 2 checked",
-                                           "Die 3 checked", "Die 4 checked", "Die 5 checked", "Die 6 checked" };
+    const QStringList allChecked { "Die 1 checked", "Die 2 checked", "Die 3 checked", "Die 4 checked",
+        "Die 5 checked", "Die 6 checked" };
+    QTest::newRow("inverted marks") << "R 1" << "I" << true << QStringList { "Dice table focus" } + allChecked;
+    QTest::newRow("inverted again, told by the roll button, as the table is in focus")
+        << "R 1 I" << "I" << true << QStringList { "Roll (2nd) focus" } + allChecked;
     // 3 1x 4 1 5 6 becomes 1x 1 3 4 5 6: the second slot keeps its face.
     QTest::newRow("sorted, only changed faces and marks")
         << "R 2" << "S" << false
@@ -313,7 +309,7 @@ void AccessibilityTest::finishedChangesAreAnnouncedOnce_data()
     // often it changed on the way.
     QTest::newRow("drops, slides and a roll each once")
         << "R 2 4" << "R" << true
-        << QStringList { "Dice table focus", "Die 2 name", "Die 2 checked", "Die 3 name", "Die 4 name",
+        << QStringList { "Roll (3rd) focus", "Die 2 name", "Die 2 checked", "Die 3 name", "Die 4 name",
                "Die 4 checked", "Die 5 name", "Die 6 name" };
     QTest::newRow("a booking writes its cell and the total, and the dice leave")
         << "R" << "C" << true << QStringList { "Scores focus", "Cell 19,1 name", "Cell 21,1 name" } + rolledIn;
@@ -570,13 +566,15 @@ void AccessibilityTest::aTurnIsSpokenOnceForEachAction()
         QStringList spoken;
     };
     const std::vector<Step> turn {
-        { "Space", { "Dice table, three, one, four, one, five, six. Roll (2nd)." } },
+        { "Space", { "Roll (2nd), three, one, four, one, five, six." } },
         { "2", { "Die 2: one, checked" } },
         { "4", { "Die 4: one, checked" } },
         { "4", { "not checked" } },
         { "sort", { "Dice table, one marked, one, three, four, five, six." } },
-        { "invert", { "one, one marked, three marked, four marked, five marked, six marked." } },
-        { "Space", { "one, two, two, two, two, two. Roll (3rd)." } },
+        // The table is in focus already, and a reader speaks only of an
+        // object that gains it.
+        { "invert", { "Roll (2nd), one, one marked, three marked, four marked, five marked, six marked." } },
+        { "Space", { "Dice table, one, two, two, two, two, two. Roll (3rd)." } },
         // A roll asks for dice to roll; a box says so, and nothing changed.
         { "Space", {} },
         { "Down", { "Ones, 1" } },
@@ -588,7 +586,7 @@ void AccessibilityTest::aTurnIsSpokenOnceForEachAction()
         { "Escape Return", {} },
         { "Home Down", { "Ones, 1", "Twos, 10" } },
         { "Return", { "Scores, Twos, 10. Sum 10. Total 10." } },
-        { "Space", { "Dice table, six, five, four, three, two, one. Roll (2nd)." } },
+        { "Space", { "Roll (2nd), six, five, four, three, two, one." } },
         { "Down", { "Ones, 1" } },
         { "End", { "Yatzy, scratch" } },
         { "Home", { "Ones, 1" } },
