@@ -69,25 +69,10 @@ private:
 }
 
 DiceTableAccessible::DiceTableAccessible(DiceTable* table, const GameAccessibility& game)
-    : QAccessibleWidget(table, QAccessible::Grouping, QStringLiteral("Dice table"))
-    , m_game(game)
+    : FocusableWidgetAccessible(table, QAccessible::Grouping, QStringLiteral("Dice table"), game.focus())
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
         m_slots.add(new SlotAccessible(table, slot, game));
-}
-
-QString DiceTableAccessible::text(QAccessible::Text type) const
-{
-    if (type == QAccessible::Description)
-        return m_game.focus().description(this).value_or(QString());
-    return QAccessibleWidget::text(type);
-}
-
-QAccessible::State DiceTableAccessible::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    m_game.focus().addFocusState(this, state);
-    return state;
 }
 
 int DiceTableAccessible::childCount() const { return m_slots.count(); }

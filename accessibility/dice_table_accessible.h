@@ -1,8 +1,7 @@
 #pragma once
 
 #include "accessible_part.h"
-
-#include <QAccessibleWidget>
+#include "focusable_widget_accessible.h"
 
 namespace tumblekast {
 
@@ -15,18 +14,15 @@ class GameAccessibility;
 // its slot, so the game answers it as it answers a click. The group's
 // description, while it is in focus, is what the last roll, sort or
 // inversion left on it.
-class DiceTableAccessible final : public QAccessibleWidget {
+class DiceTableAccessible final : public FocusableWidgetAccessible {
 public:
     DiceTableAccessible(DiceTable* table, const GameAccessibility& game);
 
-    QString text(QAccessible::Text type) const override;
-    QAccessible::State state() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
 private:
-    const GameAccessibility& m_game;
     AccessibleParts m_slots;
 };
 

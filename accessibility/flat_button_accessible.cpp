@@ -1,7 +1,6 @@
 #include "flat_button_accessible.h"
 
 #include "access_key_text.h"
-#include "accessibility_focus.h"
 #include "accessible_press.h"
 
 #include <QAbstractButton>
@@ -10,8 +9,7 @@
 namespace tumblekast {
 
 FlatButtonAccessible::FlatButtonAccessible(QAbstractButton* button, const AccessibilityFocus& focus)
-    : QAccessibleWidget(button, QAccessible::Button)
-    , m_focus(focus)
+    : FocusableWidgetAccessible(button, QAccessible::Button, QString(), focus)
 {
 }
 
@@ -24,18 +22,13 @@ QString FlatButtonAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Name && button()->accessibleName().isEmpty())
         return withoutAccessKeyMarks(button()->text());
-    if (type == QAccessible::Description) {
-        if (const std::optional<QString> description = m_focus.description(this))
-            return *description;
-    }
-    return QAccessibleWidget::text(type);
+    return FocusableWidgetAccessible::text(type);
 }
 
 QAccessible::State FlatButtonAccessible::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = FocusableWidgetAccessible::state();
     state.pressed = button()->isDown();
-    m_focus.addFocusState(this, state);
     return state;
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "focusable_widget_accessible.h"
 
 class QAbstractButton;
 
 namespace tumblekast {
-
-class AccessibilityFocus;
 
 // A flat button as screen readers meet it: named by its caption without the
 // access key's "&" (or by its accessible name, where the caption is part of
 // the picture), described by its hint, and pressed like a click. A category
 // chosen from the keyboard is in focus, described by what booking it would
 // write.
-class FlatButtonAccessible final : public QAccessibleWidget {
+class FlatButtonAccessible final : public FocusableWidgetAccessible {
 public:
     FlatButtonAccessible(QAbstractButton* button, const AccessibilityFocus& focus);
 
@@ -25,8 +23,6 @@ public:
 
 private:
     QAbstractButton* button() const;
-
-    const AccessibilityFocus& m_focus;
 };
 
 }

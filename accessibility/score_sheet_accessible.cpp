@@ -77,8 +77,7 @@ private:
 }
 
 ScoreGridAccessible::ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet, const GameAccessibility& game)
-    : QAccessibleWidget(grid, QAccessible::Table, QStringLiteral("Scores"))
-    , m_game(game)
+    : FocusableWidgetAccessible(grid, QAccessible::Table, QStringLiteral("Scores"), game.focus())
 {
     for (int row = 0; row < ScoreRowCount; ++row) {
         for (int column = 0; column < Columns; ++column)
@@ -86,25 +85,12 @@ ScoreGridAccessible::ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet, con
     }
 }
 
-QString ScoreGridAccessible::text(QAccessible::Text type) const
-{
-    if (type == QAccessible::Description)
-        return m_game.focus().description(this).value_or(QString());
-    return QAccessibleWidget::text(type);
-}
-
-QAccessible::State ScoreGridAccessible::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    m_game.focus().addFocusState(this, state);
-    return state;
-}
 
 void* ScoreGridAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TableInterface)
         return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return FocusableWidgetAccessible::interface_cast(type);
 }
 
 int ScoreGridAccessible::childCount() const { return m_cells.count(); }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "accessible_part.h"
-
-#include <QAccessibleWidget>
+#include "focusable_widget_accessible.h"
 
 namespace tumblekast {
 
@@ -15,12 +14,10 @@ class ScoreSheet;
 // category button, or the Sum, Bonus or Total label), each column by its
 // player caption, and each cell reads what the grid shows there. While it is
 // in focus, its description is what the last booking wrote.
-class ScoreGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+class ScoreGridAccessible final : public FocusableWidgetAccessible, public QAccessibleTableInterface {
 public:
     ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet, const GameAccessibility& game);
 
-    QString text(QAccessible::Text type) const override;
-    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -50,7 +47,6 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { }
 
 private:
-    const GameAccessibility& m_game;
     AccessibleParts m_cells;
 };
 
