@@ -2,6 +2,7 @@
 #include "frame_upload.h"
 #include "main_form.h"
 #include "message_boxes.h"
+#include "session_end.h"
 #include "window_font.h"
 
 #include <QApplication>
@@ -28,12 +29,16 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new ClassicStyle);
     QApplication::setFont(windowFont());
 
+    // Made before the window and so gone after it: the end of the session
+    // also answers the error box that the window's end may show.
+    SessionEnd sessionEnd;
     DesktopMessageBoxes boxes;
     const std::unique_ptr<AudioSink> audio = openSystemAudio();
     // The window reads the settings and sets up the game as it is made, and
     // writes the settings when it is destroyed on the way out.
     TMainForm MainForm(boxes, *audio);
     boxes.setOwner(&MainForm);
+    sessionEnd.setWindow(&MainForm);
     // The error box at the end stands without the window; it carries the
     // game's icon too.
     QApplication::setWindowIcon(MainForm.windowIcon());
