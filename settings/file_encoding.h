@@ -12,10 +12,11 @@ namespace tumblekast {
 // editor wrote is written back in the same encoding, byte for byte where the
 // game changed nothing.
 //
-// A file that starts with the UTF-16 little-endian byte-order mark, as the
-// Windows profile functions and Notepad write it, is taken as UTF-16 code
-// units, unpaired surrogates and all; a last byte that makes no whole unit
-// stays out of the text and is written back at the end. Any other file is
+// A file that starts with a UTF-16 byte-order mark, little-endian as the
+// Windows profile functions and Notepad write it or big-endian, is taken as
+// UTF-16 code units in that order, unpaired surrogates and all; a last byte
+// that makes no whole unit stays out of the text and is written back at the
+// end. Any other file is
 // taken byte for byte as Latin-1 characters, so that bytes of any encoding
 // come back unchanged; a UTF-8 byte-order mark in front of it stays out of
 // the text but is written back in front of it.
@@ -35,6 +36,7 @@ private:
         Bytes,
         Utf8WithMark,
         Utf16LittleEndian,
+        Utf16BigEndian,
     };
 
     explicit FileEncoding(Kind kind, QByteArray tail = {})
@@ -44,6 +46,7 @@ private:
     }
 
     QByteArrayView mark() const;
+    bool isUtf16() const { return m_kind == Kind::Utf16LittleEndian || m_kind == Kind::Utf16BigEndian; }
 
     Kind m_kind = Kind::Bytes;
     QByteArray m_tail;

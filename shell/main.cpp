@@ -4,6 +4,7 @@
 #include "main_form.h"
 #include "message_boxes.h"
 #include "precise_sleep.h"
+#include "session_end.h"
 #include "window_font.h"
 
 #include <QApplication>
@@ -33,6 +34,9 @@ int main(int argc, char* argv[])
 
     // Screen readers meet the game's own interfaces, from the first widget on.
     GameAccessibility accessibility;
+    // Made before the window and so gone after it: the end of the session
+    // also answers the error box that the window's end may show.
+    SessionEnd sessionEnd;
     DesktopMessageBoxes boxes;
     // The shake is waited for as the frames are, answering the screen reader.
     const std::unique_ptr<AudioSink> audio = openSystemAudio(sleepPreciselyUntil);
@@ -42,6 +46,7 @@ int main(int argc, char* argv[])
     boxes.setOwner(&MainForm);
     accessibility.follow(MainForm.game(), *MainForm.ImgTable, MainForm.scoreSheet(), *MainForm.BtnRoll);
     QObject::connect(&MainForm, &TMainForm::inputHandled, &accessibility, &GameAccessibility::actionFinished);
+    sessionEnd.setWindow(&MainForm);
     // The error box at the end stands without the window; it carries the
     // game's icon too.
     QApplication::setWindowIcon(MainForm.windowIcon());

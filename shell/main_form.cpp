@@ -161,8 +161,9 @@ void TMainForm::createScoreBox(QWidget* client)
 void TMainForm::FormCreate()
 {
     AppPath = QCoreApplication::applicationDirPath() + u'/';
-    m_settingsLocation = settingsLocation(AppPath, m_installedIn);
-    applySettings(m_settingsLocation.reachable ? Settings(m_settingsLocation.fileName).read() : SettingsValues());
+    const SettingsLocation location = settingsLocation(AppPath, m_installedIn);
+    applySettings(location.reachable ? Settings(location.fileName).read() : SettingsValues());
+    m_save.emplace(location, [this] { return currentSettings(); });
     FormResize();
     loadButtonPictures();
     m_faces = m_makeFaces();
@@ -174,9 +175,8 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormDestroy()
 {
-    const Settings settings(m_settingsLocation.fileName);
-    if (!makeSettingsFolder(m_settingsLocation) || !settings.write(currentSettings()))
-        m_boxes.error(QLatin1String(ApplicationTitle), QStringLiteral("Unable to write to %1.").arg(settings.fileName()));
+    if (const std::optional<QString> error = m_save->write())
+        m_boxes.error(QLatin1String(ApplicationTitle), *error);
 }
 
 // The window's left and top are those of its frame, as the toolkit places a

@@ -2,7 +2,7 @@
 
 #include "game.h"
 #include "game_host.h"
-#include "settings_location.h"
+#include "settings_save.h"
 #include "sound_effects.h"
 #include "version.h"
 
@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -25,7 +26,6 @@ class Desktop;
 class MessageBoxes;
 class ScoreSheet;
 class Shape;
-struct SettingsValues;
 
 // The game's one window. It builds the menus and controls, reads the settings
 // when it is made and writes them when it is destroyed, turns clicks and keys
@@ -148,7 +148,7 @@ private:
     SoundEffects m_sound;
     FaceSourceMaker m_makeFaces;
     QString m_installedIn;
-    SettingsLocation m_settingsLocation;
+    std::optional<SettingsSave> m_save;
     std::unique_ptr<FaceSource> m_faces;
     std::unique_ptr<Game> m_game;
     ScoreSheet* m_sheet = nullptr;

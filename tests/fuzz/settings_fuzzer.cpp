@@ -88,10 +88,10 @@ bool isOneOfTheSevenKeys(const QByteArray& line)
 }
 
 // A file's text apart from the byte-order mark in front of it. A file of
-// UTF-16 little-endian code units, as its mark shows, is turned into UTF-8,
-// so that its lines compare like those of any other file; a last byte that
-// makes no whole unit is its tail. The bytes of all other files are their
-// text.
+// UTF-16 code units, little- or big-endian as its mark shows, is turned into
+// UTF-8, so that its lines compare like those of any other file; a last byte
+// that makes no whole unit is its tail. The bytes of all other files are
+// their text.
 struct FileText {
     QByteArray mark;
     QByteArray text;
@@ -100,10 +100,13 @@ struct FileText {
 
 FileText fileText(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xff\xfe")) {
+    const bool littleEndian = bytes.startsWith("\xff\xfe");
+    if (littleEndian || bytes.startsWith("\xfe\xff")) {
         QString units;
-        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2)
-            units.append(QChar(qFromLittleEndian<char16_t>(bytes.constData() + i)));
+        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
+            const char* unit = bytes.constData() + i;
+            units.append(QChar(littleEndian ? qFromLittleEndian<char16_t>(unit) : qFromBigEndian<char16_t>(unit)));
+        }
         return { bytes.left(2), units.toUtf8(), bytes.last(bytes.size() % 2) };
     }
     if (bytes.startsWith("\xef\xbb\xbf"))

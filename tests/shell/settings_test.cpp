@@ -234,13 +234,19 @@ void SettingsTest::writingLeavesNoTemporaryFileBehind()
 
 namespace {
 
-// Text as UTF-16 little-endian code units. The text is ASCII; anything
-// else a row needs it appends as raw bytes.
-QByteArray utf16(const QByteArray& ascii)
+// Text as UTF-16 code units in the given byte order, unpaired surrogates and
+// all.
+QByteArray utf16(QStringView units, QSysInfo::Endian order = QSysInfo::LittleEndian)
 {
     QByteArray bytes;
-    for (const char c : ascii)
-        bytes.append(c).append('\0');
+    for (const QChar unit : units) {
+        const char low = char(unit.cell());
+        const char high = char(unit.row());
+        if (order == QSysInfo::LittleEndian)
+            bytes.append(low).append(high);
+        else
+            bytes.append(high).append(low);
+    }
     return bytes;
 }
 
@@ -253,23 +259,29 @@ void SettingsTest::byteOrderMarksAreReadAndKept_data()
     QTest::addColumn<QByteArray>("after");
 
     const QByteArray utf8Mark = "\xef\xbb\xbf";
-    const QByteArray utf16Mark = "\xff\xfe";
     const QByteArray options = "[Options]\r\nAutoSort=0\r\nAnimateDice=1\r\nSoundFX=1\r\nMusic=0\r\n";
     QTest::newRow("UTF-8 mark before the first section")
         << utf8Mark + "[Form]\r\nLeft=100\r\n[Other]\r\nA=\xc3\xa9\r\n" << 100
         << utf8Mark + "[Form]\r\nLeft=64\r\nTop=32\r\nHeight=450\r\n[Other]\r\nA=\xc3\xa9\r\n" + options;
     QTest::newRow("UTF-8 mark alone") << utf8Mark << 64
                                       << utf8Mark + "[Form]\nLeft=64\nTop=32\nHeight=450\n[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n";
-    // A Greek letter, and a surrogate without its partner: the file's own
-    // units, whether they make sense or not, come back as they were.
-    const QByteArray foreign = utf16("A=") + "\xa9\x03" + "\x3d\xd8" + utf16("\r\n");
-    QTest::newRow("UTF-16 little-endian")
-        << utf16Mark + utf16("[Form]\r\nLeft=100\r\n[Other]\r\n") + foreign << 100
-        << utf16Mark + utf16("[Form]\r\nLeft=64\r\nTop=32\r\nHeight=450\r\n[Other]\r\n") + foreign + utf16(options);
-    // Half a code unit at the end stays there, after the lines the game adds.
-    QTest::newRow("UTF-16 with an odd number of bytes")
-        << utf16Mark + utf16("[Form]\nLeft=100\n") + "!" << 100
-        << utf16Mark + utf16("[Form]\nLeft=64\nTop=32\nHeight=450\n[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n") + "!";
+    // The Windows profile functions read UTF-16 in either byte order, as its
+    // mark shows.
+    for (const QSysInfo::Endian order : { QSysInfo::LittleEndian, QSysInfo::BigEndian }) {
+        const char* name = order == QSysInfo::LittleEndian ? "little-endian" : "big-endian";
+        const auto encoded = [order](const QString& text) { return utf16(text, order); };
+        const QByteArray mark = encoded(QStringLiteral("\uFEFF"));
+        // A Greek letter, and a surrogate without its partner: the file's own
+        // units, whether they make sense or not, come back as they were.
+        const QString foreign = QStringLiteral("A=\u03A9") + QChar(0xD83D) + QStringLiteral("\r\n");
+        QTest::addRow("UTF-16 %s", name)
+            << mark + encoded(QStringLiteral("[Form]\r\nLeft=100\r\n[Other]\r\n") + foreign) << 100
+            << mark + encoded(QStringLiteral("[Form]\r\nLeft=64\r\nTop=32\r\nHeight=450\r\n[Other]\r\n") + foreign + QLatin1String(options));
+        // Half a code unit at the end stays there, after the lines the game adds.
+        QTest::addRow("UTF-16 %s with an odd number of bytes", name)
+            << mark + encoded(QStringLiteral("[Form]\nLeft=100\n")) + "!" << 100
+            << mark + encoded(QStringLiteral("[Form]\nLeft=64\nTop=32\nHeight=450\n[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n")) + "!";
+    }
 }
 
 void SettingsTest::byteOrderMarksAreReadAndKept()
@@ -297,7 +309,7 @@ void SettingsTest::aWriteThatFailsPartWayKeepsTheOldFile_data()
     QTest::newRow("cut mid-line") << small << 20;
     QTest::newRow("one byte short") << small + "[Options]\nAutoSort=0\nAnimateDice=1\nSoundFX=1\nMusic=0\n" << 97;
     QTest::newRow("larger than the write buffer") << small + "[Big]\n" + QByteArray(40000, 'x') + "\n" << 30000;
-    QTest::newRow("UTF-16") << "\xff\xfe" + utf16(small) << 41;
+    QTest::newRow("UTF-16") << "\xff\xfe" + utf16(QString::fromLatin1(small)) << 41;
 }
 
 void SettingsTest::aWriteThatFailsPartWayKeepsTheOldFile()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "settings.h"
+#include "settings_location.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tumblekast {
+
+// The settings' one write at the end of the program: the seven values as the
+// window shows them at that moment, into the file the program started with.
+//
+// However the program ends, the file is written at most once. A save still
+// waiting when the program is cut short by exit() (as the toolkit does when
+// the display goes away) is written on the way out; no box can be shown
+// then, so an error goes to standard error.
+class SettingsSave {
+public:
+    using Snapshot = std::function<SettingsValues()>;
+
+    SettingsSave(SettingsLocation location, Snapshot current);
+    ~SettingsSave();
+
+    SettingsSave(const SettingsSave&) = delete;
+    SettingsSave& operator=(const SettingsSave&) = delete;
+
+    // Writes the values unless they have been written already. Gives the
+    // error the player is to see when the file could not be written; the
+    // file then stays as it was.
+    std::optional<QString> write();
+
+    const QString& fileName() const { return m_location.fileName; }
+
+private:
+    SettingsLocation m_location;
+    Snapshot m_current;
+    bool m_done = false;
+};
+
+}
