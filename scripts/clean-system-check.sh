@@ -76,6 +76,9 @@ in_root dpkg-query -W -f '${Package} ${Version}\n' fonts-wine fonts-liberation2 
 
 echo "== Playing as an ordinary user"
 in_root useradd --create-home --shell /bin/sh player
+# What a desktop session gives its user.
+runtime=/run/user/$(in_root id -u player)
+in_root install -d -o player -g player -m 700 "$runtime"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 # Xvfb writes its display number once it accepts clients.
@@ -89,7 +92,7 @@ export DISPLAY
 # The game reaches the screen through the X server's abstract socket, which
 # a chroot shares with this machine.
 chroot --userspec=player:player "$root" env -i HOME=/home/player USER=player LANG=C.UTF-8 \
-    PATH=/usr/games:/usr/bin:/bin DISPLAY="$DISPLAY" /usr/games/tumblekast >"$work/game.log" 2>&1 &
+    XDG_RUNTIME_DIR="$runtime" PATH=/usr/games:/usr/bin:/bin DISPLAY="$DISPLAY" /usr/games/tumblekast >"$work/game.log" 2>&1 &
 game=$!
 
 visible_windows() { xdotool search --onlyvisible --pid "$game" 2>/dev/null || true; }
@@ -124,7 +127,7 @@ game=
 echo "== Checking the settings and /usr/games"
 settings=$root/home/player/.config/tumblekast/Tumblekast.ini
 [ -f "$settings" ] || fail "no settings in ~/.config/tumblekast"
-[ "$(stat -c %U "$settings")" = player ] || fail "the settings file belongs to $(stat -c %U "$settings")"
+[ "$(stat -c %u "$settings")" = "$(in_root id -u player)" ] || fail "the settings file does not belong to the player"
 echo "~/.config/tumblekast/Tumblekast.ini:"
 sed 's/^/    /' "$settings"
 [ "$(in_root find /usr/games -printf '%p %s %T@\n' | sort)" = "$games_before" ] || fail "/usr/games changed while playing"
