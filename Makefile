@@ -31,7 +31,14 @@ install: deps
 	cmake --build $(BUILD) --target tumblekast -j $(JOBS)
 	cmake --install $(BUILD)
 
-# A Debian package, built in a folder of its own for /usr/games.
+# A Debian package, built in a folder of its own for /usr/games. Two builds
+# of the same commit give the same bytes: the times the package and its
+# embedded pictures and sounds carry are the last commit's, not the checkout's.
+# Outside a git clone the files' own times are used.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+endif
 package: test-deps
 	cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
 	cmake --build $(PACKAGE) --target tumblekast -j $(JOBS)

@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL is opened at run time with the first sound, so no linked library names
-# it; the window's font comes from one of the two font packages.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, fonts-wine | fonts-liberation2")
+# it. The window's face comes from fonts-wine, the bold captions at other
+# scales and the About dialog's title from fonts-liberation2.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, fonts-wine, fonts-liberation2")
 # Without it a Wayland desktop runs the game through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 

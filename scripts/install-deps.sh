@@ -12,10 +12,10 @@ PACKAGES="
 TEST_PACKAGES="
     pkg-config
     libgtest-dev libbenchmark-dev qt6-base-private-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     xvfb xauth libxcb1-dev
     desktop-file-utils appstream
-    dpkg-dev file
+    dpkg-dev file lintian
 "
 
 case "${1:-}" in

@@ -17,7 +17,8 @@ expected=$(
         echo bin/tumblekast
         echo share/applications/$id.desktop
         echo share/metainfo/$id.metainfo.xml
-        echo share/man/man6/tumblekast.6
+        echo share/man/man6/tumblekast.6.gz
+        echo share/doc/tumblekast/changelog.gz
         echo share/doc/tumblekast/copyright
         for size in $sizes; do echo share/icons/hicolor/${size}x$size/apps/$id.png; done
     } | sort
@@ -51,7 +52,7 @@ done
 
 # The manual page must at least be one that man can lay out without complaint.
 if command -v groff >/dev/null; then
-    warnings=$(groff -man -Tutf8 -ww -z "$prefix/share/man/man6/tumblekast.6" 2>&1)
+    warnings=$(gzip -dc "$prefix/share/man/man6/tumblekast.6.gz" | groff -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || { echo "groff: $warnings" >&2; exit 1; }
 fi
 echo "installed and valid: $(echo "$installed" | wc -l) files"
