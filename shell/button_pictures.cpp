@@ -23,7 +23,7 @@ std::vector<int> scalesToLoad()
     return screen == 1 ? std::vector { 1 } : std::vector { 1, screen };
 }
 
-QImage picture(const char* name, int scale)
+QImage picture(std::string_view name, int scale)
 {
     QImage image = embeddedPicture(qPrintable(DevicePixels::pictureResource(name, scale)));
     image.setDevicePixelRatio(scale);
@@ -46,7 +46,7 @@ QPixmap withClearBottomLeft(const QImage& image)
 
 }
 
-void setRollPicture(QToolButton& button, const char* name)
+void setRollPicture(QToolButton& button, std::string_view name)
 {
     QIcon icon;
     for (const int scale : scalesToLoad()) {
@@ -60,7 +60,7 @@ void setRollPicture(QToolButton& button, const char* name)
     button.setIcon(icon);
 }
 
-QIcon plainPicture(const char* name)
+QIcon plainPicture(std::string_view name)
 {
     QIcon icon;
     for (const int scale : scalesToLoad())
@@ -68,7 +68,7 @@ QIcon plainPicture(const char* name)
     return icon;
 }
 
-void setPlainPicture(QToolButton& button, const char* name)
+void setPlainPicture(QToolButton& button, std::string_view name)
 {
     const QIcon icon = plainPicture(name);
     const QList<QSize> sizes = icon.availableSizes();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 class QIcon;
 class QToolButton;
 
@@ -14,10 +16,10 @@ namespace tumblekast {
 // enabled button, the right one for the disabled button. The colour of each
 // image's own bottom-left pixel is see-through, so the plate behind the flat
 // button shows.
-void setRollPicture(QToolButton& button, const char* name);
+void setRollPicture(QToolButton& button, std::string_view name);
 
 // A picture shown as it is, with no see-through colour.
-void setPlainPicture(QToolButton& button, const char* name);
-QIcon plainPicture(const char* name);
+void setPlainPicture(QToolButton& button, std::string_view name);
+QIcon plainPicture(std::string_view name);
 
 }

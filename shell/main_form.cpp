@@ -28,11 +28,6 @@ constexpr int ScoreBoxMargin = 277;
 // The plate lies exactly behind the roll button and shows through it.
 constexpr QRect RollButtonGeometry { 290, 104, 100, 103 };
 
-constexpr auto RollPicture = "roll";
-constexpr auto SortPicture = "sort";
-constexpr auto InvertPicture = "invert";
-constexpr auto IconPicture = "icon";
-
 QToolButton* createFlatButton(const char* name, const QRect& geometry, QWidget* parent)
 {
     auto* button = new FlatButton(parent);
@@ -53,7 +48,7 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QLatin1String(ApplicationTitle));
-    setWindowIcon(plainPicture(IconPicture));
+    setWindowIcon(plainPicture(look::IconPicture));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());
@@ -125,7 +120,7 @@ void TMainForm::createBigButtons(QWidget* client)
 {
     BtnRoll = createFlatButton("BtnRoll", RollButtonGeometry, client);
     BtnRoll->setText(toQString(rollButtonLook(1).caption));
-    setRollPicture(*BtnRoll, RollPicture);
+    setRollPicture(*BtnRoll, look::RollPicture);
     clickAtOnceOnAltAccessKey(*BtnRoll);
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
 
@@ -226,8 +221,8 @@ SettingsValues TMainForm::currentSettings() const
 
 void TMainForm::loadButtonPictures()
 {
-    setPlainPicture(*BtnInvert, InvertPicture);
-    setPlainPicture(*BtnSort, SortPicture);
+    setPlainPicture(*BtnInvert, look::InvertPicture);
+    setPlainPicture(*BtnSort, look::SortPicture);
 }
 
 void TMainForm::FormResize()

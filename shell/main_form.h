@@ -2,6 +2,7 @@
 
 #include "game.h"
 #include "game_host.h"
+#include "look_colour.h"
 #include "settings_save.h"
 #include "sound_effects.h"
 #include "version.h"
@@ -47,7 +48,7 @@ public:
     static constexpr int MinimumHeight = 386;
     static constexpr int MaximumHeight = 634;
     // The plate behind the roll button while a roll is left.
-    static constexpr QColor PlateColour { 255, 173, 127 };
+    static constexpr QColor PlateColour = toQColor(look::PlatePeach);
 
     // `makeFaces` is asked for the source of dice faces once the settings have
     // been applied; by default it is seeded from the clock. A program in

@@ -33,7 +33,7 @@ QImage sheetFor(qreal ratio, int cell)
     const int scale = DevicePixels::pictureScale(ratio);
     // The table image is RGB32 too, so drawing a die is a plain copy. The
     // sheet is drawn on device pixels as it is, whatever ratio its name says.
-    QImage sheet = embeddedPicture(qPrintable(DevicePixels::pictureResource("dice", scale)))
+    QImage sheet = embeddedPicture(qPrintable(DevicePixels::pictureResource(look::DicePicture, scale)))
                        .convertToFormat(QImage::Format_RGB32);
     sheet.setDevicePixelRatio(1);
     Q_ASSERT(sheet.width() == FacesPerBlock * DiceImages::Size * scale && sheet.height() == Blocks * DiceImages::Size * scale);

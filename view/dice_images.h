@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look.h"
+
 #include <QImage>
 
 class QPainter;
@@ -15,7 +17,7 @@ namespace tumblekast {
 class DiceImages {
 public:
     static constexpr int Count = 30;
-    static constexpr int Size = 64;
+    static constexpr int Size = look::DieSize;
 
     explicit DiceImages(qreal ratio = 1);
 

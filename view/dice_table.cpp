@@ -1,6 +1,7 @@
 #include "dice_table.h"
 
 #include "device_pixels.h"
+#include "look_colour.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,7 +15,7 @@ using namespace TableLayout;
 
 namespace {
 
-constexpr QColor TableGreen { 0, 128, 0 };
+constexpr QColor TableGreen = toQColor(look::TableGreen);
 constexpr QColor FrameBlack { 0, 0, 0 };
 constexpr int Step = 8;
 constexpr int RollPause = 4;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -16,7 +18,7 @@ constexpr int Height = 81;
 constexpr int RightEdge = Width - 1;
 constexpr int BottomEdge = Height - 1;
 constexpr int SlotTop = 8;
-constexpr int SlotSize = 64;
+constexpr int SlotSize = look::DieSize;
 constexpr int SlotPitch = 72;
 
 constexpr int slotLeft(int slot) { return SlotPitch * slot - SlotSize; }

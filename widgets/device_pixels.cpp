@@ -1,16 +1,12 @@
 #include "device_pixels.h"
 
+#include "look.h"
+
 #include <QGuiApplication>
 
 #include <cmath>
 
 namespace tumblekast::DevicePixels {
-
-namespace {
-
-constexpr int LargestPictureScale = 3;
-
-}
 
 qreal ratio()
 {
@@ -31,13 +27,12 @@ QImage canvas(QImage& image)
 
 int pictureScale(qreal ratio)
 {
-    return std::clamp(int(std::ceil(ratio - 0.01)), 1, LargestPictureScale);
+    return std::clamp(int(std::ceil(ratio - 0.01)), 1, look::PictureScales.back());
 }
 
-QString pictureResource(const char* name, int scale)
+QString pictureResource(std::string_view name, int scale)
 {
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    return QStringLiteral(":/images/") + QLatin1String(name) + suffix + QStringLiteral(".png");
+    return QStringLiteral(":/images/") + QString::fromStdString(look::pictureFile(name, scale));
 }
 
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <string_view>
+
 namespace tumblekast {
 
 // The game's layout is in logical pixels; a screen may show each of them
@@ -38,11 +40,10 @@ QImage canvas(QImage& image);
 
 // The scale of the pictures drawn at a ratio: the set made for it or, for a
 // ratio in between, the next larger one, scaled down smoothly. The pictures
-// come at 1x, 2x and 3x.
+// come at each of look.h's scales.
 int pictureScale(qreal ratio);
-// The resource of a picture at a scale, named the toolkit's way: ":/images/"
-// and `name` for 1x, with "@2x" or "@3x" before its ".png" for the others.
-QString pictureResource(const char* name, int scale);
+// The resource of a picture at a scale: its file under ":/images/".
+QString pictureResource(std::string_view name, int scale);
 
 }
 

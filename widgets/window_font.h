@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look.h"
+
 #include <QFont>
 
 class QPainter;
@@ -22,7 +24,7 @@ QFont windowFont(bool bold = false);
 // shorter, so the game's texts keep to these and stay where they were
 // designed; `extraLineHeight` is what a control sized by the face's own
 // lines lacks.
-constexpr int LineHeight = 13;
+constexpr int LineHeight = look::LineHeight;
 constexpr int Baseline = 11;
 int extraLineHeight();
 

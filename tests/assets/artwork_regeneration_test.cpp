@@ -1,3 +1,6 @@
+#include "look.h"
+
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,15 +25,22 @@ private slots:
         run.start(generator, { out.path() });
         QVERIFY(run.waitForFinished(580000));
         QCOMPARE(run.exitCode(), 0);
-        for (const char* picture : { "dice", "roll", "sort", "invert", "icon" }) {
-            for (const char* scale : { "", "@2x", "@3x" }) {
-                const QString name = QString::fromLatin1(picture) + scale + ".png";
+        QStringList expected;
+        for (const std::string_view picture : look::PictureNames) {
+            for (const int scale : look::PictureScales) {
+                const QString name = QString::fromStdString(look::pictureFile(picture, scale));
+                expected += name;
                 const QImage fresh = QImage(out.filePath(name)).convertToFormat(QImage::Format_ARGB32);
                 const QImage committed = QImage(":/images/" + name).convertToFormat(QImage::Format_ARGB32);
                 QVERIFY2(!fresh.isNull(), qPrintable(name));
                 QVERIFY2(fresh == committed, qPrintable(name));
             }
         }
+        // Nothing made or embedded beside them: a picture missing from the
+        // list would be neither checked nor, perhaps, embedded.
+        expected.sort();
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(QDir(QStringLiteral(":/images")).entryList(QDir::Files, QDir::Name), expected);
     }
 };
 

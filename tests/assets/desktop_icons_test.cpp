@@ -1,3 +1,5 @@
+#include "look.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -35,7 +37,7 @@ void DesktopIconsTest::initTestCase()
 void DesktopIconsTest::iconsAreWhatTheGeneratorMakes_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
+    for (const int size : look::DesktopIconSizes)
         QTest::addRow("%dx%d", size, size) << size;
 }
 

@@ -2,16 +2,18 @@
 # Installs the game into a fresh prefix, as `cmake --install` does for a
 # player or a packager, and checks what lands there: exactly the expected
 # files, a menu entry and metainfo that the desktop's own validators accept,
-# and icons of the sizes their folders promise.
+# and icons of the sizes their folders promise. The build folder comes
+# first, then the icon sizes the game makes.
 set -eu
 build=$1
+shift
+sizes="$*"
 id=example.tumblekast.Tumblekast
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-sizes="16 24 32 48 64 128 256"
 expected=$(
     {
         echo bin/tumblekast

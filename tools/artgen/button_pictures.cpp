@@ -23,7 +23,7 @@ constexpr int PaletteColours = 256;
 
 QImage withPaletteColours(const QImage& picture)
 {
-    return reduceColours(picture, PaletteColours, { qRgb(int(TableGreen.x), int(TableGreen.y), int(TableGreen.z)), White });
+    return reduceColours(picture, PaletteColours, { toQRgb(TableGreen), White });
 }
 
 struct PlacedDie {

@@ -1,5 +1,6 @@
 #include "cup_scene.h"
 
+#include "colours.h"
 #include "cup_geometry.h"
 #include "noise.h"
 #include "parallel_rows.h"
@@ -116,7 +117,7 @@ Vec3 tableColour(double t)
         { 0.3, { 112, 44, 13 } },
         { 0.6, { 205, 98, 40 } },
         { 0.82, { 242, 142, 86 } },
-        { 1.0, { 255, 173, 127 } },
+        { 1.0, PlatePeach },
     } };
     t = std::clamp(t, 0.0, 1.0);
     for (size_t i = 1; i < stops.size(); ++i) {

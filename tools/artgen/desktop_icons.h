@@ -1,15 +1,13 @@
 #pragma once
 
+#include "look.h"
+
 #include <QDir>
 #include <QImage>
 
-#include <array>
-
 namespace artgen {
 
-// The sizes of the icons a desktop shows in its menus, launchers and task
-// switchers.
-constexpr std::array<int, 7> DesktopIconSizes { 16, 24, 32, 48, 64, 128, 256 };
+using tumblekast::look::DesktopIconSizes;
 
 // The game's icon for the desktop at `size` x `size` pixels: dice on a tile
 // of the table's felt, transparent around the tile. Small sizes get a flat,

@@ -7,7 +7,7 @@ namespace artgen {
 
 namespace {
 
-constexpr int Cell = 64;
+constexpr int Cell = tumblekast::look::DieSize;
 constexpr int Faces = 6;
 constexpr int Blocks = 5;
 // Each block shrinks the die by 4 pixels on every side.

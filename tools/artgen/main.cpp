@@ -2,6 +2,7 @@
 #include "desktop_icons.h"
 #include "dice_sheet.h"
 #include "icon_picture.h"
+#include "look.h"
 #include "roll_picture.h"
 
 #include <QDir>
@@ -9,23 +10,16 @@
 
 #include <cstdio>
 #include <functional>
+#include <string_view>
 
 namespace {
 
+using namespace tumblekast;
+
 struct Picture {
-    const char* name;
+    std::string_view name;
     std::function<QImage(int scale)> make;
 };
-
-// Screens with two or three device pixels to the logical one get pictures of
-// their own, named the toolkit's way: dice@2x.png beside dice.png.
-constexpr int Scales[] = { 1, 2, 3 };
-
-QString fileName(const char* name, int scale)
-{
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    return QString::fromLatin1(name) + suffix + QStringLiteral(".png");
-}
 
 }
 
@@ -43,15 +37,15 @@ int main(int argc, char* argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const Picture pictures[] = {
-        { "dice", artgen::makeDiceSheet },
-        { "roll", artgen::makeRollPicture },
-        { "sort", artgen::makeSortPicture },
-        { "invert", artgen::makeInvertPicture },
-        { "icon", artgen::makeIcon },
+        { look::DicePicture, artgen::makeDiceSheet },
+        { look::RollPicture, artgen::makeRollPicture },
+        { look::SortPicture, artgen::makeSortPicture },
+        { look::InvertPicture, artgen::makeInvertPicture },
+        { look::IconPicture, artgen::makeIcon },
     };
-    for (const int scale : Scales) {
+    for (const int scale : look::PictureScales) {
         for (const Picture& picture : pictures) {
-            const QString path = out.filePath(fileName(picture.name, scale));
+            const QString path = out.filePath(QString::fromStdString(look::pictureFile(picture.name, scale)));
             if (!picture.make(scale).save(path, "PNG")) {
                 std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
                 return 1;

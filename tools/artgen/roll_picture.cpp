@@ -1,5 +1,6 @@
 #include "roll_picture.h"
 
+#include "colours.h"
 #include "cup_scene.h"
 #include "palette.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int HalfWidth = 96;
 constexpr int Height = 86;
-constexpr QRgb Peach = 0xFFFFAD7F; // 255, 173, 127: the plate behind the button
+constexpr QRgb Peach = toQRgb(PlatePeach);
 // The peach corner is a quarter disc this wide, about two dozen pixels.
 constexpr double CornerRadius = 5.6;
 // The colour picture holds about as many colours as an 8-bit palette would
