@@ -78,15 +78,15 @@ void TMainForm::createGameMenu()
 // The check marks are the options themselves: whoever needs an option reads
 // its mark at that moment, and choosing an item toggles its mark, which the
 // toolkit does for a checkable item. "&Music" is only loaded and saved.
+// The marks are set from the settings, or their defaults, as the window is
+// created.
 void TMainForm::createOptionsMenu()
 {
     MainMenuOptions = addMenu(menuBar(), "MainMenuOptions", "&Options");
     MainMenuOptionsSortDiceAutomatically = addOption(MainMenuOptions, "MainMenuOptionsSortDiceAutomatically", "&Sort dice automatically");
     MainMenuOptionsAnimateDice = addOption(MainMenuOptions, "MainMenuOptionsAnimateDice", "&Animate dice");
-    MainMenuOptionsAnimateDice->setChecked(true);
     MainMenuOptionsSeparator1 = addSeparator(MainMenuOptions, "MainMenuOptionsSeparator1");
     MainMenuOptionsSoundEffects = addOption(MainMenuOptions, "MainMenuOptionsSoundEffects", "Sound &effects");
-    MainMenuOptionsSoundEffects->setChecked(true);
     MainMenuOptionsMusic = addOption(MainMenuOptions, "MainMenuOptionsMusic", "&Music");
     MainMenuOptionsMusic->setEnabled(false);
 }
