@@ -5,6 +5,7 @@
 #include "core_text.h"
 #include "flat_button.h"
 #include "score_grid.h"
+#include "window_font.h"
 
 #include <QPainter>
 
@@ -15,12 +16,14 @@ namespace tumblekast {
 namespace {
 
 constexpr int RowHeight = ScoreGrid::RowHeight;
-constexpr int ColumnWidth = 89;
-constexpr int LabelHeight = 13;
+// The column of category buttons and row labels, left of the grid; the
+// grid's own columns, one a player, are ScoreGrid::ColumnWidth wide.
+constexpr int CategoryColumnWidth = 89;
+constexpr int LabelHeight = LineHeight;
 constexpr int LabelOffset = 2;
 // The grid stands right of the buttons, its top row level with the first
 // category's button.
-constexpr int GridLeft = ColumnWidth;
+constexpr int GridLeft = CategoryColumnWidth;
 constexpr int GridTop = RowHeight;
 constexpr int ContentWidth = GridLeft + ScoreGrid::GridWidth;
 constexpr int ContentHeight = GridTop + ScoreGrid::GridHeight;
@@ -93,7 +96,7 @@ void ScoreSheet::createCategoryButtons()
         button->setObjectName(QStringLiteral("Btn") + toQString(rule.name));
         button->setText(toQString(rule.caption));
         button->setToolTip(toQString(rule.hint));
-        button->setGeometry(0, RowHeight * rule.row, ColumnWidth, RowHeight);
+        button->setGeometry(0, RowHeight * rule.row, CategoryColumnWidth, RowHeight);
         connect(button, &QToolButton::clicked, this, [this, row = rule.row] { emit categoryClicked(row); });
         m_buttons[rule.row] = button;
         m_rowCaptions[rule.row] = button;
@@ -105,7 +108,7 @@ void ScoreSheet::createLabels()
     for (const RowLabel& spec : RowLabels) {
         auto* label = new CaptionLabel(QLatin1String(spec.caption), true, this);
         label->setObjectName(QLatin1String(spec.name));
-        label->setGeometry(0, RowHeight * spec.row + LabelOffset, ColumnWidth, LabelHeight);
+        label->setGeometry(0, RowHeight * spec.row + LabelOffset, CategoryColumnWidth, LabelHeight);
         m_rowCaptions[spec.row] = label;
     }
     for (int player = 1; player <= ScoreGrid::PlayerCount; ++player) {
