@@ -171,7 +171,7 @@ void MessageBoxesTest::boxesBelongToTheGameWindowWhileItIsShown_data()
     const Show information = [](MessageBoxes& boxes) { boxes.information(QStringLiteral("Not yet implemented.")); };
     QTest::newRow("information") << information << true;
     QTest::newRow("confirmation") << Show([](MessageBoxes& boxes) { boxes.confirm(QStringLiteral("Scratch?")); }) << true;
-    QTest::newRow("error") << Show([](MessageBoxes& boxes) { boxes.error(QStringLiteral("Tumblekast 0.2a"), QStringLiteral("Unable.")); }) << true;
+    QTest::newRow("error") << Show([](MessageBoxes& boxes) { boxes.error(QLatin1String(ApplicationTitle), QStringLiteral("Unable.")); }) << true;
     QTest::newRow("after the window closed") << information << false;
 }
 

@@ -1,5 +1,6 @@
 #include "probe_runner.h"
 #include "test_doubles.h"
+#include "version.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -154,7 +155,8 @@ void SettingsLocationTest::settingsGoWhereThePlayerCanKeepThem()
 
     const int left = keptIn.isEmpty() ? 64 : 100;
     QVERIFY2(output.startsWith(QStringLiteral("Loaded: left %1, ").arg(left)), qPrintable(output));
-    const QString errorBox = QStringLiteral("Error Tumblekast 0.2a: Unable to write to %1.")
+    const QString errorBox = QStringLiteral("Error %1: Unable to write to %2.")
+                                 .arg(QLatin1String(tumblekast::ApplicationTitle))
                                  .arg(errorNames.startsWith(u'~') ? errorNames : folder.filePath(errorNames));
     QCOMPARE(output.contains(QStringLiteral("Error ")), !errorNames.isEmpty());
     if (!errorNames.isEmpty())
