@@ -1,9 +1,10 @@
 #include "precise_sleep.h"
 
+#include "steady_clock.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <thread>
 
 namespace tumblekast {
 
@@ -26,25 +27,35 @@ void answerQueuedCalls()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-}
-
-void sleepPrecisely(int milliseconds)
-{
-    sleepPreciselyUntil(Clock::now() + std::chrono::milliseconds(milliseconds));
-}
-
-void sleepPreciselyUntil(Clock::time_point deadline)
+void sleepUntilOn(SteadyClock& clock, Clock::time_point deadline)
 {
     const Clock::time_point wakeAt = deadline - AwakeMargin;
     for (;;) {
         answerQueuedCalls();
-        const Clock::time_point now = Clock::now();
+        const Clock::time_point now = clock.now();
         if (now >= wakeAt)
             break;
-        std::this_thread::sleep_until(std::min(wakeAt, now + AnswerSlice));
+        clock.sleepUntil(std::min(wakeAt, now + AnswerSlice));
     }
-    while (Clock::now() < deadline) {
+    while (clock.now() < deadline) {
     }
+}
+
+}
+
+void sleepPrecisely(int milliseconds)
+{
+    sleepPreciselyOn(SteadyClock::system(), milliseconds);
+}
+
+void sleepPreciselyUntil(Clock::time_point deadline)
+{
+    sleepUntilOn(SteadyClock::system(), deadline);
+}
+
+void sleepPreciselyOn(SteadyClock& clock, int milliseconds)
+{
+    sleepUntilOn(clock, clock.now() + std::chrono::milliseconds(milliseconds));
 }
 
 }

@@ -4,6 +4,8 @@
 
 namespace tumblekast {
 
+class SteadyClock;
+
 // Blocks the game for the given time, or until the given moment. The
 // system's own sleep wakes a little late; over the 195 frames of a full roll
 // that would add up, so the last moments are waited out awake.
@@ -15,5 +17,7 @@ namespace tumblekast {
 // for the game as before.
 void sleepPrecisely(int milliseconds);
 void sleepPreciselyUntil(std::chrono::steady_clock::time_point deadline);
+// The same on a clock of the caller's.
+void sleepPreciselyOn(SteadyClock& clock, int milliseconds);
 
 }

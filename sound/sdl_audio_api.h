@@ -8,6 +8,7 @@ namespace tumblekast {
 // when the first sound is played rather than linked into the program: SDL
 // brings some forty audio and display libraries of its own, and loading them
 // all at start delays the window by more than the rest of the game's set-up.
+// Tests hand the sink a table of their own, to play a device that fails.
 struct SdlAudioApi {
     decltype(&SDL_SetHint) SetHint = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;

@@ -34,12 +34,41 @@ std::chrono::steady_clock::duration playingTime(std::size_t samples)
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(seconds);
 }
 
+// The steady clock, slept on as the sink's owner asks.
+class SleepingClock final : public SteadyClock {
+public:
+    explicit SleepingClock(SdlAudioSink::SleepUntil sleepUntil)
+        : m_sleepUntil(std::move(sleepUntil))
+    {
+    }
+
+    TimePoint now() const override { return std::chrono::steady_clock::now(); }
+    void sleepUntil(TimePoint until) override { m_sleepUntil(until); }
+
+private:
+    SdlAudioSink::SleepUntil m_sleepUntil;
+};
+
 }
 
 SdlAudioSink::SdlAudioSink(SleepUntil sleepUntil)
-    : m_sleepUntil(std::move(sleepUntil))
+    : m_ownClock(std::make_unique<SleepingClock>(std::move(sleepUntil)))
+    , m_clock(*m_ownClock)
     , m_sdl(SdlAudioApi::load())
     , m_guiThread(std::make_unique<QObject>())
+{
+    start();
+}
+
+SdlAudioSink::SdlAudioSink(const SdlAudioApi* sdl, SteadyClock& clock)
+    : m_clock(clock)
+    , m_sdl(sdl)
+    , m_guiThread(std::make_unique<QObject>())
+{
+    start();
+}
+
+void SdlAudioSink::start()
 {
     if (!m_sdl)
         return;
@@ -121,8 +150,8 @@ void SdlAudioSink::play(std::span<const std::uint8_t> samples)
 // length from there; until it has begun, the device is asked now and then.
 void SdlAudioSink::waitUntilFinished()
 {
-    const Clock::time_point giveUpAt = Clock::now() + StartAllowance;
-    while (m_device != 0 && !deviceFailed() && Clock::now() < giveUpAt) {
+    const Clock::time_point giveUpAt = m_clock.now() + StartAllowance;
+    while (m_device != 0 && !deviceFailed() && m_clock.now() < giveUpAt) {
         m_sdl->LockAudioDevice(m_device);
         const std::optional<Clock::time_point> began = m_soundBegan;
         const std::size_t length = m_mixer.length();
@@ -130,10 +159,10 @@ void SdlAudioSink::waitUntilFinished()
         if (length == 0)
             return;
         if (began) {
-            m_sleepUntil(*began + playingTime(length));
+            m_clock.sleepUntil(*began + playingTime(length));
             return;
         }
-        m_sleepUntil(Clock::now() + StartPoll);
+        m_clock.sleepUntil(m_clock.now() + StartPoll);
     }
 }
 
@@ -145,7 +174,7 @@ void SdlAudioSink::feed(void* sink, std::uint8_t* buffer, int length)
 void SdlAudioSink::feed(std::span<std::uint8_t> buffer)
 {
     if (m_mixer.fill(buffer))
-        m_soundBegan = Clock::now();
+        m_soundBegan = m_clock.now();
     if (m_mixer.silentSamples() >= SilenceBeforeRest && !m_restAsked) {
         m_restAsked = true;
         // The device cannot be closed from its own thread.

@@ -2,6 +2,7 @@
 
 #include "audio_sink.h"
 #include "sound_mixer.h"
+#include "steady_clock.h"
 
 #include <chrono>
 #include <cstdint>
@@ -28,7 +29,10 @@ public:
     // How the calling thread waits for a sound to end.
     using SleepUntil = std::function<void(Clock::time_point)>;
 
+    // SDL as loaded from the system, on the system's clock.
     explicit SdlAudioSink(SleepUntil sleepUntil = plainSleep);
+    // A test's own SDL functions (none: no SDL installed) and clock.
+    SdlAudioSink(const SdlAudioApi* sdl, SteadyClock& clock);
     ~SdlAudioSink() override;
     SdlAudioSink(const SdlAudioSink&) = delete;
     SdlAudioSink& operator=(const SdlAudioSink&) = delete;
@@ -47,6 +51,7 @@ public:
 private:
     static void plainSleep(Clock::time_point until);
 
+    void start();
     bool openDevice();
     void closeDevice();
     bool deviceFailed() const;
@@ -56,7 +61,10 @@ private:
     // On the GUI thread, when the audio thread has handed out silence long enough.
     void restIfStillSilent();
 
-    SleepUntil m_sleepUntil;
+    // The clock the sink reads and sleeps on, and the one it made itself
+    // when given only a way to sleep.
+    std::unique_ptr<SteadyClock> m_ownClock;
+    SteadyClock& m_clock;
     const SdlAudioApi* m_sdl = nullptr;
     bool m_audioStarted = false;
     bool m_hasOutput = false;

@@ -1,8 +1,12 @@
-// SDL's audio as the game uses it. The tests run under SDL's dummy driver,
-// which takes samples at the real rate and plays them to nowhere, so lengths
-// of time are real while no sound card is needed. The bounds on time are
-// loose on purpose: they tell a wait from no wait, not how fast the machine is.
+// SDL's audio as the game uses it. Most tests give the sink a sound card of
+// their own behind SDL's functions and a clock of their own, so that they
+// hand out the device's buffers themselves, fail the device at will and read
+// how long a wait lasted off that clock. The rest run SDL itself, under its
+// dummy driver, which plays to nowhere at the real rate. How fast the real
+// thing is, the sound benchmark says.
 
+#include "fake_clock.h"
+#include "sdl_audio_api.h"
 #include "sdl_audio_sink.h"
 
 #include <QCoreApplication>
@@ -10,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,23 +30,15 @@ namespace tumblekast {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+constexpr int SampleRate = 22050;
 
 // A sound of `seconds` at 22,050 samples a second: a quiet square wave.
 std::vector<std::uint8_t> soundOf(double seconds)
 {
-    std::vector<std::uint8_t> samples(static_cast<std::size_t>(seconds * 22050));
+    std::vector<std::uint8_t> samples(static_cast<std::size_t>(seconds * SampleRate));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = (i / 20) % 2 == 0 ? 120 : 136;
     return samples;
-}
-
-template<typename Action>
-Clock::duration timeOf(Action action)
-{
-    const Clock::time_point start = Clock::now();
-    action();
-    return Clock::now() - start;
 }
 
 // Whatever the process writes to its standard error while it lives.
@@ -100,91 +97,228 @@ int audioThreads()
     return count;
 }
 
-// Each test picks the driver it needs, so that running the tests by hand on a
-// computer with speakers plays nothing aloud.
-void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+constexpr std::uint8_t Silence = 128;
+
+// A device of the test's own: it takes samples only when the test hands out
+// a buffer, and fails when the test says so.
+struct FakeDevice {
+    SDL_AudioCallback callback = nullptr;
+    void* sink = nullptr;
+    bool opens = true;
+    bool isOpen = false;
+    bool failed = false;
+    int timesOpened = 0;
+
+    // The next `seconds` of samples the sink hands the device.
+    std::vector<std::uint8_t> take(double seconds)
+    {
+        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(seconds * SampleRate));
+        callback(sink, buffer.data(), static_cast<int>(buffer.size()));
+        return buffer;
+    }
+};
+
+FakeDevice* theDevice = nullptr;
+
+// Puts a device behind the fake SDL functions for as long as it lives.
+class DeviceInUse {
+public:
+    explicit DeviceInUse(FakeDevice& device) { theDevice = &device; }
+    ~DeviceInUse() { theDevice = nullptr; }
+    DeviceInUse(const DeviceInUse&) = delete;
+    DeviceInUse& operator=(const DeviceInUse&) = delete;
+};
+
+SdlAudioApi fakeSdl()
+{
+    SdlAudioApi api;
+    api.SetHint = [](const char*, const char*) { return SDL_TRUE; };
+    api.InitSubSystem = [](Uint32) { return 0; };
+    api.QuitSubSystem = [](Uint32) {};
+    api.OpenAudioDevice = [](const char*, int, const SDL_AudioSpec* wanted, SDL_AudioSpec*, int) -> SDL_AudioDeviceID {
+        if (!theDevice->opens)
+            return 0;
+        theDevice->callback = wanted->callback;
+        theDevice->sink = wanted->userdata;
+        theDevice->isOpen = true;
+        theDevice->failed = false;
+        ++theDevice->timesOpened;
+        return 2;
+    };
+    api.CloseAudioDevice = [](SDL_AudioDeviceID) { theDevice->isOpen = false; };
+    api.PauseAudioDevice = [](SDL_AudioDeviceID, int) {};
+    api.LockAudioDevice = [](SDL_AudioDeviceID) {};
+    api.UnlockAudioDevice = [](SDL_AudioDeviceID) {};
+    api.GetAudioDeviceStatus = [](SDL_AudioDeviceID) { return theDevice->failed ? SDL_AUDIO_STOPPED : SDL_AUDIO_PLAYING; };
+    return api;
+}
+
+std::chrono::milliseconds millisecondsSince(const FakeClock& clock, SteadyClock::TimePoint start)
+{
+    return std::chrono::round<std::chrono::milliseconds>(clock.now() - start);
+}
+
+bool holdsSound(const std::vector<std::uint8_t>& samples)
+{
+    return std::any_of(samples.begin(), samples.end(), [](std::uint8_t sample) { return sample != Silence; });
+}
 
 class SdlAudioSinkTest : public testing::Test {
 protected:
-    void SetUp() override { useDriver("dummy"); }
+    // Runs what the audio thread left for the GUI thread.
+    static void runEvents() { QCoreApplication::processEvents(); }
+
+    FakeDevice m_device;
+    const DeviceInUse m_inUse { m_device };
+    FakeClock m_clock;
+    const SdlAudioApi m_sdl = fakeSdl();
+    SdlAudioSink m_sink { &m_sdl, m_clock };
 };
 
-TEST_F(SdlAudioSinkTest, aWaitLastsAboutAsLongAsTheSound)
+TEST_F(SdlAudioSinkTest, aWaitLastsTheSoundsLengthFromItsFirstSamples)
 {
-    SdlAudioSink sink;
-    ASSERT_TRUE(sink.hasOutput());
-    const auto elapsed = timeOf([&] {
-        sink.play(soundOf(0.6));
-        sink.waitUntilFinished();
-    });
-    EXPECT_GE(elapsed, 500ms);
-    EXPECT_LT(elapsed, 2s);
-}
-
-TEST_F(SdlAudioSinkTest, playReturnsAtOnce)
-{
-    SdlAudioSink sink;
-    ASSERT_TRUE(sink.hasOutput());
-    EXPECT_LT(timeOf([&] { sink.play(soundOf(1.5)); }), 200ms);
+    ASSERT_TRUE(m_sink.hasOutput());
+    const SteadyClock::TimePoint start = m_clock.now();
+    m_sink.play(soundOf(0.6));
+    EXPECT_EQ(m_clock.now(), start) << "play waited";
+    m_clock.advance(30ms);
+    m_device.take(0.02);
+    m_sink.waitUntilFinished();
+    EXPECT_EQ(millisecondsSince(m_clock, start), 630ms);
 }
 
 TEST_F(SdlAudioSinkTest, aNewSoundCutsOffTheOneStillPlaying)
 {
-    SdlAudioSink sink;
-    ASSERT_TRUE(sink.hasOutput());
-    sink.play(soundOf(1.5));
-    const auto elapsed = timeOf([&] {
-        sink.play(soundOf(0.05));
-        sink.waitUntilFinished();
-    });
-    EXPECT_LT(elapsed, 400ms) << "waited for the sound that was cut off";
+    const SteadyClock::TimePoint start = m_clock.now();
+    m_sink.play(soundOf(1.5));
+    m_device.take(0.02);
+    m_clock.advance(100ms);
+    m_sink.play(soundOf(0.05));
+    m_device.take(0.02);
+    m_sink.waitUntilFinished();
+    EXPECT_EQ(millisecondsSince(m_clock, start), 150ms) << "waited for the sound that was cut off";
 }
 
 TEST_F(SdlAudioSinkTest, waitingWithNothingPlayingReturnsAtOnce)
 {
-    SdlAudioSink sink;
-    ASSERT_TRUE(sink.hasOutput());
-    EXPECT_LT(timeOf([&] { sink.waitUntilFinished(); }), 100ms);
+    const SteadyClock::TimePoint start = m_clock.now();
+    m_sink.waitUntilFinished();
+    EXPECT_EQ(m_clock.now(), start);
 }
 
-// Once the last sound has ended, the device is not fed for long: half a
-// second later SDL's thread that feeds it is gone, as before the first sound.
-TEST_F(SdlAudioSinkTest, restsWithinHalfASecondOfTheLastSoundsEnd)
+// A device that never asks for samples must not hang the game.
+TEST_F(SdlAudioSinkTest, aDeviceThatTakesNothingHoldsAWaitForHalfASecondAtMost)
 {
+    const SteadyClock::TimePoint start = m_clock.now();
+    m_sink.play(soundOf(2.0));
+    m_sink.waitUntilFinished();
+    EXPECT_GE(millisecondsSince(m_clock, start), 500ms);
+    EXPECT_LE(millisecondsSince(m_clock, start), 502ms);
+}
+
+// Once the last sound has ended and a fifth of a second of silence has gone
+// out, the device is closed, so that SDL stops waking the program.
+TEST_F(SdlAudioSinkTest, restsOnceTheSilenceAfterTheLastSoundHasGoneOut)
+{
+    m_sink.play(soundOf(0.3));
+    EXPECT_TRUE(holdsSound(m_device.take(0.3)));
+    m_device.take(0.1);
+    runEvents();
+    EXPECT_FALSE(m_sink.isResting()) << "rested a tenth of a second after the sound";
+    m_device.take(0.15);
+    runEvents();
+    EXPECT_TRUE(m_sink.isResting());
+    EXPECT_FALSE(m_device.isOpen);
+}
+
+TEST_F(SdlAudioSinkTest, aSoundPlayedAsTheDeviceAsksToRestKeepsItOpen)
+{
+    m_sink.play(soundOf(0.1));
+    m_device.take(0.5);
+    m_sink.play(soundOf(0.1));
+    runEvents();
+    EXPECT_FALSE(m_sink.isResting());
+    EXPECT_TRUE(holdsSound(m_device.take(0.1)));
+}
+
+TEST_F(SdlAudioSinkTest, theNextSoundAfterARestOpensTheDeviceAgainAndPlaysWhole)
+{
+    m_sink.play(soundOf(0.1));
+    m_device.take(0.5);
+    runEvents();
+    ASSERT_TRUE(m_sink.isResting());
+    const SteadyClock::TimePoint start = m_clock.now();
+    m_sink.play(soundOf(0.6));
+    EXPECT_EQ(m_device.timesOpened, 2);
+    EXPECT_TRUE(holdsSound(m_device.take(0.6)));
+    m_sink.waitUntilFinished();
+    EXPECT_EQ(millisecondsSince(m_clock, start), 600ms);
+}
+
+// The sound server went away, or the sound card with it: the next sound
+// opens the device afresh, and a wait on the lost one ends at once.
+TEST_F(SdlAudioSinkTest, aDeviceLostUnderWayIsOpenedAgainByTheNextSound)
+{
+    m_sink.play(soundOf(1.0));
+    m_device.failed = true;
+    const SteadyClock::TimePoint start = m_clock.now();
+    m_sink.waitUntilFinished();
+    EXPECT_EQ(m_clock.now(), start);
+    m_sink.play(soundOf(0.1));
+    EXPECT_EQ(m_device.timesOpened, 2);
+    EXPECT_TRUE(m_device.isOpen);
+    EXPECT_TRUE(holdsSound(m_device.take(0.1)));
+}
+
+// The game may meet a computer without sound: no SDL, or a device that will
+// not open. The sink is silent then and never waits.
+TEST(SdlAudioSinkWithoutSound, isSilentAndNeverWaits)
+{
+    FakeDevice device;
+    device.opens = false;
+    const DeviceInUse inUse(device);
+    const SdlAudioApi sdl = fakeSdl();
+    for (const SdlAudioApi* api : { static_cast<const SdlAudioApi*>(nullptr), &sdl }) {
+        FakeClock clock;
+        const SteadyClock::TimePoint start = clock.now();
+        SdlAudioSink sink(api, clock);
+        EXPECT_FALSE(sink.hasOutput());
+        EXPECT_FALSE(sink.isResting());
+        sink.play(soundOf(1.0));
+        sink.waitUntilFinished();
+        EXPECT_EQ(clock.now(), start);
+    }
+}
+
+// Each test of SDL itself picks the driver it needs, so that running the
+// tests by hand on a computer with speakers plays nothing aloud.
+void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+
+// Once the last sound has ended, SDL's thread that feeds the device is gone,
+// as before the first sound.
+TEST(SdlAudioSinkOnSdl, playsToTheEndAndThenRests)
+{
+    useDriver("dummy");
     SdlAudioSink sink;
     ASSERT_TRUE(sink.hasOutput());
     sink.play(soundOf(0.3));
     sink.waitUntilFinished();
-    EXPECT_FALSE(sink.isResting()) << "rested while the sound played";
-    QTest::qWait(500);
-    EXPECT_TRUE(sink.isResting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sink.isResting(); }, 10000));
     EXPECT_EQ(audioThreads(), 0);
-}
-
-TEST_F(SdlAudioSinkTest, theNextSoundAfterARestPlaysItsWholeLength)
-{
-    SdlAudioSink sink;
-    ASSERT_TRUE(sink.hasOutput());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.isResting(); }, 2000));
-    const auto elapsed = timeOf([&] {
-        sink.play(soundOf(0.6));
-        sink.waitUntilFinished();
-    });
+    sink.play(soundOf(0.1));
     EXPECT_FALSE(sink.isResting());
-    EXPECT_GE(elapsed, 500ms);
-    EXPECT_LT(elapsed, 2s);
+    sink.waitUntilFinished();
 }
 
-// The game may meet a computer without sound: SDL finds no driver, or a
-// device that will not open.
-struct Silence {
+// SDL finds no driver, or a device that will not open.
+struct NoSound {
     const char* name;
     const char* driver;
 };
 
-void PrintTo(const Silence& silence, std::ostream* out) { *out << silence.name; }
+void PrintTo(const NoSound& silence, std::ostream* out) { *out << silence.name; }
 
-class NoAudioDevice : public testing::TestWithParam<Silence> {
+class NoAudioDevice : public testing::TestWithParam<NoSound> {
 protected:
     void SetUp() override
     {
@@ -193,21 +327,18 @@ protected:
     }
 };
 
-TEST_P(NoAudioDevice, isSilentAndNeverWaits)
+TEST_P(NoAudioDevice, isSilent)
 {
     SdlAudioSink sink;
     EXPECT_FALSE(sink.hasOutput());
     EXPECT_FALSE(sink.isResting());
-    const auto elapsed = timeOf([&] {
-        sink.play(soundOf(1.0));
-        sink.waitUntilFinished();
-    });
-    EXPECT_LT(elapsed, 100ms);
+    sink.play(soundOf(1.0));
+    sink.waitUntilFinished();
 }
 
 // ALSA without a sound card prints a dozen lines of complaint; on a computer
 // with one this opens it but plays nothing, and prints nothing either.
-TEST(SdlAudioSink, probingForAnAlsaDeviceKeepsTheTerminalClean)
+TEST(SdlAudioSinkOnSdl, probingForAnAlsaDeviceKeepsTheTerminalClean)
 {
     useDriver("alsa");
     CapturedStandardError standardError;
@@ -219,8 +350,8 @@ TEST(SdlAudioSink, probingForAnAlsaDeviceKeepsTheTerminalClean)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoAudioDevice,
-    testing::Values(Silence { "noDriver", "no-such-driver" }, Silence { "deviceFailsToOpen", "disk" }),
-    [](const testing::TestParamInfo<Silence>& info) { return std::string(info.param.name); });
+    testing::Values(NoSound { "noDriver", "no-such-driver" }, NoSound { "deviceFailsToOpen", "disk" }),
+    [](const testing::TestParamInfo<NoSound>& info) { return std::string(info.param.name); });
 
 }
 }
