@@ -23,6 +23,8 @@ private slots:
     void readsIntegers();
     void readsBooleans_data();
     void readsBooleans();
+    void readsSectionHeaders_data();
+    void readsSectionHeaders();
     void missingFileSectionsAndKeysGiveDefaults_data();
     void missingFileSectionsAndKeysGiveDefaults();
 
@@ -120,6 +122,28 @@ void SettingsTest::readsBooleans()
     const SettingsValues values = readFrom("[Options]\n" + options + "\n");
 
     QCOMPARE((QList<bool> { values.autoSort, values.animateDice, values.soundFX, values.music }), expected);
+}
+
+// A header is the line's text from "[" to the first "]", or to the line's
+// end when it has none.
+void SettingsTest::readsSectionHeaders_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<int>("left");
+    QTest::newRow("plain") << QByteArray("[Form]") << 5;
+    QTest::newRow("no closing bracket") << QByteArray("[Form") << 5;
+    QTest::newRow("blanks around and inside") << QByteArray("  [ Form ]  ") << 5;
+    QTest::newRow("text after the bracket") << QByteArray("[Form] the window") << 5;
+    QTest::newRow("a longer name") << QByteArray("[Formation]") << 64;
+    QTest::newRow("no opening bracket") << QByteArray("Form]") << 64;
+}
+
+void SettingsTest::readsSectionHeaders()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(int, left);
+
+    QCOMPARE(readFrom(header + "\nLeft=5\n").left, left);
 }
 
 void SettingsTest::missingFileSectionsAndKeysGiveDefaults_data()
