@@ -11,11 +11,11 @@ bool SystemDesktop::reportsWindowPositions() const
     return !QGuiApplication::platformName().startsWith(u"wayland");
 }
 
-QList<QRect> SystemDesktop::screens() const
+QList<QRect> SystemDesktop::availableAreas() const
 {
     QList<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens())
-        areas << screen->geometry();
+        areas << screen->availableGeometry();
     return areas;
 }
 

@@ -15,15 +15,16 @@ public:
     // False where a window can neither learn nor choose its place on the
     // screen, as on a native Wayland session.
     virtual bool reportsWindowPositions() const = 0;
-    // Every screen's area, in the coordinates that place windows.
-    virtual QList<QRect> screens() const = 0;
+    // What panels and docks leave free of each screen, in the coordinates
+    // that place windows.
+    virtual QList<QRect> availableAreas() const = 0;
 };
 
 // The desktop the program runs on.
 class SystemDesktop final : public Desktop {
 public:
     bool reportsWindowPositions() const override;
-    QList<QRect> screens() const override;
+    QList<QRect> availableAreas() const override;
 };
 
 }

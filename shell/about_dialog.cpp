@@ -81,6 +81,8 @@ TAboutForm::TAboutForm(QWidget* owner)
         setWindowIcon(owner->windowIcon());
     setFont(windowFont());
     setBackgroundRole(QPalette::Button);
+    // A window fills itself with the window colour unless told otherwise.
+    setAutoFillBackground(true);
     setFixedSize(ClientSize);
 
     createHeadings();

@@ -11,6 +11,7 @@
 #include "settings.h"
 #include "shape.h"
 #include "window_font.h"
+#include "window_placement.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -22,13 +23,15 @@ namespace tumblekast {
 
 namespace {
 
-constexpr int FrameHeight = 2 * TMainForm::FrameBorder + TMainForm::CaptionHeight;
+constexpr int FrameBorder = WindowPlacement::FrameBorder;
+constexpr int FrameHeight = 2 * FrameBorder + WindowPlacement::CaptionHeight;
+constexpr int ClientWidth = WindowPlacement::Width - 2 * FrameBorder;
 // The score box ends this far above the window's outer bottom edge.
 constexpr int ScoreBoxMargin = 277;
 // The plate lies exactly behind the roll button and shows through it.
 constexpr QRect RollButtonGeometry { 290, 104, 100, 103 };
 
-QToolButton* createFlatButton(const char* name, const QRect& geometry, QWidget* parent)
+FlatButton* createFlatButton(const char* name, const QRect& geometry, QWidget* parent)
 {
     auto* button = new FlatButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -52,9 +55,9 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());
-    setFixedWidth(WindowWidth - 2 * FrameBorder);
-    setMinimumHeight(MinimumHeight - FrameHeight);
-    setMaximumHeight(MaximumHeight - FrameHeight);
+    setFixedWidth(ClientWidth);
+    setMinimumHeight(WindowPlacement::MinimumHeight - FrameHeight);
+    setMaximumHeight(WindowPlacement::MaximumHeight - FrameHeight);
     // The layout was made for the height a fresh settings file gives.
     setWindowHeight(SettingsValues {}.height);
 
@@ -110,7 +113,7 @@ void TMainForm::createControls(QWidget* client)
     Bevel1 = new QFrame(client);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setGeometry(0, 0, WindowWidth - 2 * FrameBorder, 2);
+    Bevel1->setGeometry(0, 0, ClientWidth, 2);
 
     createBigButtons(client);
     createScoreBox(client);
@@ -120,6 +123,7 @@ void TMainForm::createBigButtons(QWidget* client)
 {
     BtnRoll = createFlatButton("BtnRoll", RollButtonGeometry, client);
     BtnRoll->setText(toQString(rollButtonLook(1).caption));
+    BtnRoll->setBackdrop(PlateColour);
     setRollPicture(*BtnRoll, look::RollPicture);
     clickAtOnceOnAltAccessKey(*BtnRoll);
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
@@ -179,27 +183,14 @@ void TMainForm::FormDestroy()
 void TMainForm::applySettings(const SettingsValues& values)
 {
     m_storedPosition = { values.left, values.top };
-    move(openingPosition(m_storedPosition));
-    setWindowHeight(values.height);
+    const WindowPlacement placement(m_desktop.availableAreas());
+    const QPoint position = placement.position(m_storedPosition);
+    move(position);
+    setWindowHeight(placement.height(values.height, position));
     MainMenuOptionsSortDiceAutomatically->setChecked(values.autoSort);
     MainMenuOptionsAnimateDice->setChecked(values.animateDice);
     MainMenuOptionsSoundEffects->setChecked(values.soundFX);
     MainMenuOptionsMusic->setChecked(values.music);
-}
-
-// A window may stand partly off the screens, but a caption that stands on
-// none of them (a screen unplugged since, a file edited by hand) leaves the
-// player nothing to drag the window back by: the window then opens at the
-// default place.
-QPoint TMainForm::openingPosition(QPoint stored) const
-{
-    const QRect caption(stored + QPoint(FrameBorder, FrameBorder), QSize(WindowWidth - 2 * FrameBorder, CaptionHeight));
-    for (const QRect& screen : m_desktop.screens()) {
-        if (screen.intersects(caption))
-            return stored;
-    }
-    const SettingsValues defaults;
-    return { defaults.left, defaults.top };
 }
 
 // Where the platform keeps the window's place to itself, whatever the window

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flat_button.h"
 #include "game.h"
 #include "game_host.h"
 #include "look_colour.h"
@@ -31,22 +32,13 @@ class Shape;
 // The game's one window. It builds the menus and controls, reads the settings
 // when it is made and writes them when it is destroyed, turns clicks and keys
 // into the game's input and carries out what the game asks of it.
-//
-// Sizes of the window are outer sizes, as the settings file keeps them: they
-// count a frame of FrameBorder pixels on each side and a caption of
-// CaptionHeight above the menu bar, whatever frame the window manager really
-// draws. So the layout and the stored height mean the same on every desktop.
+// Its heights are outer ones, as `WindowPlacement` counts them.
 class TMainForm final : public QMainWindow, public GameHost {
     Q_OBJECT
 
 public:
     using FaceSourceMaker = std::function<std::unique_ptr<FaceSource>()>;
 
-    static constexpr int FrameBorder = 4;
-    static constexpr int CaptionHeight = 19;
-    static constexpr int WindowWidth = 465;
-    static constexpr int MinimumHeight = 386;
-    static constexpr int MaximumHeight = 634;
     // The plate behind the roll button while a roll is left.
     static constexpr QColor PlateColour = toQColor(look::PlatePeach);
 
@@ -84,7 +76,7 @@ public:
     QFrame* Bevel1 = nullptr;
     DiceTable* ImgTable = nullptr;
     QScrollArea* SboxScores = nullptr;
-    QToolButton* BtnRoll = nullptr;
+    FlatButton* BtnRoll = nullptr;
     Shape* Shape1 = nullptr;
     QToolButton* BtnSort = nullptr;
     QToolButton* BtnInvert = nullptr;
@@ -139,7 +131,6 @@ private:
     void createScoreBox(QWidget* client);
     void loadButtonPictures();
     void applySettings(const SettingsValues& values);
-    QPoint openingPosition(QPoint stored) const;
     SettingsValues currentSettings() const;
 
     MessageBoxes& m_boxes;

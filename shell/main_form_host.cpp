@@ -43,7 +43,9 @@ void TMainForm::SetRollButton(std::string_view caption, bool enabled, RollPlate 
 {
     BtnRoll->setText(toQString(caption));
     BtnRoll->setEnabled(enabled);
-    Shape1->setBrushColour(plate == RollPlate::Peach ? PlateColour : palette().color(QPalette::Button));
+    const QColor plateColour = plate == RollPlate::Peach ? PlateColour : palette().color(QPalette::Button);
+    Shape1->setBrushColour(plateColour);
+    BtnRoll->setBackdrop(plateColour);
 }
 
 void TMainForm::DisableCategory(int row)

@@ -1,6 +1,7 @@
 #include "score_grid.h"
 
 #include "device_pixels.h"
+#include "readable_ink.h"
 #include "window_font.h"
 
 #include <QPaintEvent>
@@ -58,7 +59,9 @@ void ScoreGrid::writeNumber(int row, int right, int number, bool bold)
     fill(box, Paper);
     QPainter painter(&m_image);
     painter.setFont(font);
-    painter.setPen(palette().color(QPalette::WindowText));
+    // The paper stays white under a dark desktop, whose own text colour
+    // would vanish on it.
+    painter.setPen(readableOn(Paper, palette().color(QPalette::Active, QPalette::WindowText)));
     drawText(painter, box.topLeft(), text);
     update(box);
 }

@@ -16,7 +16,8 @@ CaptionLabel::CaptionLabel(const QString& text, bool bold, QWidget* parent)
 void CaptionLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
+    // A caption is never disabled, so it keeps its colour in an inactive window.
+    painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
     const int left = (width() - textWidth(font(), m_text)) / 2;
     drawText(painter, { left, 0 }, m_text);
 }

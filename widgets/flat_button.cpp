@@ -2,6 +2,7 @@
 
 #include "access_key_text.h"
 #include "pixel_lines.h"
+#include "readable_ink.h"
 #include "window_font.h"
 
 #include <QPainter>
@@ -13,6 +14,12 @@ FlatButton::FlatButton(QWidget* parent)
 {
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void FlatButton::setBackdrop(const QColor& colour)
+{
+    m_backdrop = colour;
+    update();
 }
 
 void FlatButton::paintEvent(QPaintEvent*)
@@ -72,11 +79,19 @@ void FlatButton::drawCaption(QPainter& painter, const QRect& cell) const
         painter.drawText(at, withoutUnderline(Flags), text());
         drawAccessKeyUnderline(painter, at, Flags, text(), colour);
     };
-    if (!isEnabled()) {
-        write(line.translated(1, 1), palette().color(QPalette::Light));
-        write(line, palette().color(QPalette::Dark));
+    // An enabled caption looks the same whether its window is active or
+    // not; only a disabled one is greyed.
+    const QColor background = m_backdrop.value_or(colourBehind(*this));
+    const QColor ink = readableOn(background, palette().color(QPalette::Active, QPalette::ButtonText));
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    if (isEnabled()) {
+        write(line, ink);
+    } else if (embossStandsApart(background, ink, dark, light)) {
+        write(line.translated(1, 1), light);
+        write(line, dark);
     } else {
-        write(line, palette().color(QPalette::ButtonText));
+        write(line, greyedOn(background, ink));
     }
 }
 

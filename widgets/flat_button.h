@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+#include <optional>
+
 namespace tumblekast {
 
 // A flat button of the classic kind: no face and no frame of its own, so the
@@ -15,6 +17,10 @@ class FlatButton : public QToolButton {
 public:
     explicit FlatButton(QWidget* parent = nullptr);
 
+    // The colour behind the button when it is not the desktop's, as a plate
+    // of the game's own: the caption then takes an ink that reads on it.
+    void setBackdrop(const QColor& colour);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -22,6 +28,8 @@ private:
     QPixmap pictureForScreen() const;
     void drawEdge(QPainter& painter) const;
     void drawCaption(QPainter& painter, const QRect& cell) const;
+
+    std::optional<QColor> m_backdrop;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "group_box.h"
 
 #include "pixel_lines.h"
+#include "readable_ink.h"
 
 #include <QPainter>
 
@@ -29,8 +30,8 @@ void GroupBox::paintEvent(QPaintEvent*)
     fillOutline(painter, frame, palette().color(QPalette::Mid));
 
     const QRect caption(TitleLeft, 0, metrics.horizontalAdvance(m_title), metrics.height());
-    painter.fillRect(caption, palette().color(backgroundRole()));
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.fillRect(caption, colourBehind(*this));
+    painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop, m_title);
 }
 

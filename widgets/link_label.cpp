@@ -1,5 +1,6 @@
 #include "link_label.h"
 
+#include "readable_ink.h"
 #include "window_font.h"
 
 #include <QDesktopServices>
@@ -16,7 +17,7 @@ LinkLabel::LinkLabel(const QString& text, QString target, QWidget* parent)
     font.setUnderline(true);
     setFont(font);
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::blue);
+    colours.setColor(QPalette::WindowText, readableOn(colourBehind(*this), Qt::blue));
     setPalette(colours);
     // On a button-face background the text would otherwise take the
     // button-text colour.

@@ -4,7 +4,8 @@
 
 namespace tumblekast {
 
-// A blue, underlined text under a pointing hand that opens its target, a
+// A blue, underlined text (a lighter or darker blue where the dialog's
+// colour would swallow plain blue) under a pointing hand that opens its target, a
 // mail or web address, with the desktop's mail program or browser.
 class LinkLabel final : public QLabel {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "score_sheet.h"
 #include "shape.h"
 #include "test_doubles.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -47,6 +48,7 @@ private slots:
     void startReadsTheFileBesideTheProgramNotTheCurrentFolder();
     void storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen_data();
     void storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen();
+    void heightSavedOnALargerScreenOpensWholeOnASmallOne();
     void positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself_data();
     void positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself();
 
@@ -321,7 +323,7 @@ void MainFormTest::scoreBoxFollowsTheWindowHeight()
 
     QTRY_COMPARE(m_form->windowHeight(), height);
     QCOMPARE(m_form->SboxScores->height(), scoreBox);
-    QCOMPARE(m_form->width() + 2 * TMainForm::FrameBorder, TMainForm::WindowWidth);
+    QCOMPARE(m_form->width() + 2 * WindowPlacement::FrameBorder, WindowPlacement::Width);
 }
 
 void MainFormTest::exitClosesWithoutAsking()
@@ -419,6 +421,21 @@ void MainFormTest::storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen()
 
     QCOMPARE(m_form->pos(), opened);
     QCOMPARE(m_form->windowHeight(), 500);
+}
+
+// The sheet's last rows and its scroll bar stay on the screen, and the
+// height the window then has is the one kept.
+void MainFormTest::heightSavedOnALargerScreenOpensWholeOnASmallOne()
+{
+    writeFile(settingsBesideProgram(), "[Form]\nLeft=64\nTop=32\nHeight=634\n");
+    m_fixture.desktop.screenAreas = { QRect(0, 0, 800, 600) };
+
+    m_form = m_fixture.makeForm();
+
+    QCOMPARE(m_form->windowHeight(), 568);
+    QCOMPARE(m_form->SboxScores->height(), 568 - 277);
+    m_form.reset();
+    QVERIFY(readFile(settingsBesideProgram()).startsWith("[Form]\nLeft=64\nTop=32\nHeight=568\n"));
 }
 
 // On a native Wayland session the window never learns where it stands: the

@@ -72,7 +72,7 @@ struct StubDesktop final : public Desktop {
     QList<QRect> screenAreas { QRect(0, 0, 1024, 768) };
 
     bool reportsWindowPositions() const override { return reportsPositions; }
-    QList<QRect> screens() const override { return screenAreas; }
+    QList<QRect> availableAreas() const override { return screenAreas; }
 };
 
 // A game window whose dice, boxes and desktop the test controls.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+
+namespace tumblekast {
+
+// Where the game window opens and how high, from the place and height the
+// settings keep and the screens' available areas, what panels and docks
+// leave free of each screen.
+//
+// Places and sizes are the window's outer ones, as the settings file keeps
+// them: they count a frame of FrameBorder pixels on each side and a caption
+// of CaptionHeight above the menu bar, whatever frame the window manager
+// really draws. So the layout and the stored height mean the same on every
+// desktop.
+class WindowPlacement {
+public:
+    static constexpr int FrameBorder = 4;
+    static constexpr int CaptionHeight = 19;
+    static constexpr int Width = 465;
+    static constexpr int MinimumHeight = 386;
+    static constexpr int MaximumHeight = 634;
+
+    explicit WindowPlacement(QList<QRect> availableAreas);
+
+    // The stored place, unless the window's caption would stand on no
+    // available area: the player would have nothing to drag it back by.
+    QPoint position(QPoint stored) const;
+    // The stored height within the window's limits, cut to fit the screen
+    // under the caption when it is higher than that screen leaves free.
+    int height(int stored, QPoint position) const;
+
+private:
+    std::optional<QRect> areaUnderCaption(QPoint position) const;
+
+    QList<QRect> m_areas;
+};
+
+}
