@@ -127,7 +127,7 @@ private:
         const QWidget* widget;
         QRect box;
     };
-    void playAFewTurns();
+    bool showAfterAFewTurns(const QPalette& colours);
     QList<Text> windowTexts() const;
     QStringList unreadable(const QWidget& top, const QList<Text>& texts);
     Contrast measure(const QImage& grab, const QWidget& top, const Text& text) const;
@@ -163,10 +163,16 @@ void TextContrastTest::enabledTextsRead_data()
     QTest::newRow("Adwaita dark") << palette(AdwaitaDark);
 }
 
-// Ones, Sum and Total; then a pair booked after the first roll, with its
-// early mark; then the last roll, which disables the roll button.
-void TextContrastTest::playAFewTurns()
+// The whole sheet in view, after Ones, Sum and Total; then a pair booked
+// after the first roll, with its early mark; then two more rolls.
+bool TextContrastTest::showAfterAFewTurns(const QPalette& colours)
 {
+    QApplication::setPalette(colours);
+    m_form = m_fixture.makeForm();
+    m_form->setWindowHeight(634);
+    m_form->show();
+    if (!QTest::qWaitForWindowExposed(m_form.get()))
+        return false;
     m_fixture.faces = { 1, 2, 3, 4, 5, 6, 1, 1, 2, 2, 3, 3, 6, 6, 6, 6, 6, 6, 6, 6 };
     m_form->BtnRoll->click();
     m_form->scoreSheet().categoryButton(Ones)->click();
@@ -176,6 +182,7 @@ void TextContrastTest::playAFewTurns()
     m_form->ImgTable->pressSlot(1);
     m_form->BtnRoll->click();
     m_form->ImgTable->pressSlot(1);
+    return true;
 }
 
 QList<TextContrastTest::Text> TextContrastTest::windowTexts() const
@@ -218,12 +225,7 @@ QStringList TextContrastTest::unreadable(const QWidget& top, const QList<Text>& 
 void TextContrastTest::enabledTextsRead()
 {
     QFETCH(QPalette, colours);
-    QApplication::setPalette(colours);
-    m_form = m_fixture.makeForm();
-    m_form->setWindowHeight(634);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    playAFewTurns();
+    QVERIFY(showAfterAFewTurns(colours));
     m_fixture.faces = { 1, 2, 3, 4, 5, 6 };
     // The roll button's caption with a roll left, on the peach plate.
     m_form->scoreSheet().categoryButton(Row::Yatzy)->click();
@@ -266,12 +268,7 @@ void TextContrastTest::disabledCaptionsStandApart_data()
 void TextContrastTest::disabledCaptionsStandApart()
 {
     QFETCH(QPalette, colours);
-    QApplication::setPalette(colours);
-    m_form = m_fixture.makeForm();
-    m_form->setWindowHeight(634);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    playAFewTurns();
+    QVERIFY(showAfterAFewTurns(colours));
     m_form->BtnRoll->click();
     const QImage grab = m_form->grab().toImage();
     const ScoreSheet& sheet = m_form->scoreSheet();
