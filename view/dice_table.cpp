@@ -53,8 +53,8 @@ void DiceTable::setSleep(std::function<void(int milliseconds)> sleep) { m_sleep 
 void DiceTable::PaintTable()
 {
     m_image.fill(TableGreen);
-    fill({ 0, 0, Width, 1 }, FrameBlack);
-    fill({ 0, 0, 1, Height }, FrameBlack);
+    fillDevice(QRect(0, 0, m_image.width(), frameWidth()), FrameBlack);
+    fillDevice(QRect(0, 0, frameWidth(), m_image.height()), FrameBlack);
     redrawRightEdge();
     redrawBottomEdge();
     showFrame(rect());
@@ -150,8 +150,8 @@ void DiceTable::RedrawDice(const DiceRow& dice, const MarkRow& marks)
 void DiceTable::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    for (const QRect& rect : event->region())
-        painter.drawImage(QRectF(rect), m_image, QRectF(DevicePixels::rect(rect, m_ratio)));
+    painter.setClipRegion(event->region());
+    DevicePixels::drawOneForOne(painter, m_image, size());
 }
 
 void DiceTable::mousePressEvent(QMouseEvent* event)
@@ -167,8 +167,13 @@ void DiceTable::pressSlot(int slot) { emit diePressed(slot); }
 
 void DiceTable::fill(const QRect& logical, QColor colour)
 {
+    fillDevice(DevicePixels::rect(logical, m_ratio), colour);
+}
+
+void DiceTable::fillDevice(const QRect& device, QColor colour)
+{
     QImage canvas = DevicePixels::canvas(m_image);
-    QPainter(&canvas).fillRect(DevicePixels::rect(logical, m_ratio), colour);
+    QPainter(&canvas).fillRect(device, colour);
 }
 
 void DiceTable::drawDie(int index, int x, int y)
@@ -183,14 +188,18 @@ void DiceTable::clear(int left, int top, int right, int bottom)
     fill({ left, top, right - left, bottom - top }, TableGreen);
 }
 
+// The frame is as wide on all four sides, its right and bottom edges ending
+// where the image ends.
+int DiceTable::frameWidth() const { return DevicePixels::lineWidth(m_ratio); }
+
 void DiceTable::redrawRightEdge()
 {
-    fill({ RightEdge, 0, 1, Height }, FrameBlack);
+    fillDevice(QRect(m_image.width() - frameWidth(), 0, frameWidth(), m_image.height()), FrameBlack);
 }
 
 void DiceTable::redrawBottomEdge()
 {
-    fill({ 0, BottomEdge, Width, 1 }, FrameBlack);
+    fillDevice(QRect(0, m_image.height() - frameWidth(), m_image.width(), frameWidth()), FrameBlack);
 }
 
 // Paints the changed part of the widget from the image and hands it to the

@@ -59,6 +59,8 @@ protected:
 
 private:
     void fill(const QRect& logical, QColor colour);
+    void fillDevice(const QRect& device, QColor colour);
+    int frameWidth() const;
     void drawDie(int index, int x, int y);
     void clear(int left, int top, int right, int bottom);
     void redrawRightEdge();

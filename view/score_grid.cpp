@@ -30,14 +30,22 @@ ScoreGrid::ScoreGrid(QWidget* parent)
 void ScoreGrid::paintEmptyGrid()
 {
     m_image.fill(Paper);
-    // The lines are one logical pixel wide, on whole device pixels. They
-    // stop one pixel short of the edge, as the ends of lines always did on
-    // the desktop this sheet was drawn for; the last column line closes the
-    // grid on the right.
-    for (int i = 0; i <= ScoreRowCount; ++i)
-        fill({ 0, RowHeight * i, GridWidth - 1, 1 }, LineColour);
-    for (int i = 0; i <= PlayerCount; ++i)
-        fill({ ColumnWidth * i, 0, 1, GridHeight }, LineColour);
+    // The lines stop one pixel short of the edge, as the ends of lines
+    // always did on the desktop this sheet was drawn for; the last column
+    // line closes the grid on the right. All are equally wide in device
+    // pixels, and the last ones end at the image's edge.
+    QImage canvas = DevicePixels::canvas(m_image);
+    QPainter painter(&canvas);
+    const int line = DevicePixels::lineWidth(m_ratio);
+    const int lineEnd = DevicePixels::at(GridWidth - 1, m_ratio);
+    for (int i = 0; i <= ScoreRowCount; ++i) {
+        const int y = i == ScoreRowCount ? canvas.height() - line : DevicePixels::at(RowHeight * i, m_ratio);
+        painter.fillRect(0, y, lineEnd, line, LineColour);
+    }
+    for (int i = 0; i <= PlayerCount; ++i) {
+        const int x = i == PlayerCount ? canvas.width() - line : DevicePixels::at(ColumnWidth * i, m_ratio);
+        painter.fillRect(x, 0, line, canvas.height(), LineColour);
+    }
     update();
 }
 
@@ -68,7 +76,9 @@ void ScoreGrid::writeNumber(int row, int right, int number, bool bold)
 
 void ScoreGrid::paintEvent(QPaintEvent* event)
 {
-    QPainter(this).drawImage(QRectF(event->rect()), m_image, QRectF(DevicePixels::rect(event->rect(), m_ratio)));
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    DevicePixels::drawOneForOne(painter, m_image, size());
 }
 
 }

@@ -12,23 +12,27 @@ namespace tumblekast {
 
 namespace {
 
-// The classic two-line panel, its lines filled one logical pixel wide: the
-// outer pair `outerTopLeft` and `outerBottomRight`, then the inner pair.
+// The classic two-line panel: the outer pair `outerTopLeft` and
+// `outerBottomRight`, then the inner pair right inside it.
 void drawWinPanel(QPainter& painter, const QRect& r, const QColor& outerTopLeft, const QColor& outerBottomRight,
     const QColor& innerTopLeft, const QColor& innerBottomRight)
 {
-    const int left = r.left();
-    const int top = r.top();
-    const int right = r.right();
-    const int bottom = r.bottom();
-    fillLine(painter, { left, bottom - 1 }, { left, top }, outerTopLeft);
-    fillLine(painter, { left, top }, { right - 1, top }, outerTopLeft);
-    fillLine(painter, { left, bottom }, { right, bottom }, outerBottomRight);
-    fillLine(painter, { right, bottom }, { right, top }, outerBottomRight);
-    fillLine(painter, { left + 1, bottom - 2 }, { left + 1, top + 1 }, innerTopLeft);
-    fillLine(painter, { left + 1, top + 1 }, { right - 2, top + 1 }, innerTopLeft);
-    fillLine(painter, { left + 1, bottom - 1 }, { right - 1, bottom - 1 }, innerBottomRight);
-    fillLine(painter, { right - 1, bottom - 1 }, { right - 1, top + 1 }, innerBottomRight);
+    fillEdges(painter, r, outerTopLeft, outerBottomRight);
+    fillEdges(painter, r, innerTopLeft, innerBottomRight, 1);
+}
+
+// The window colour with a shadow line along the bottom, as Fusion draws
+// its menu bar, the line filled on whole device pixels.
+void drawMenuBarBackground(QPainter& painter, const QRect& rect, const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor shadow = window.darker(120);
+    const QColor outline = window.darker(140).lighter(140);
+    const auto mixed = [](int a, int b) { return (a * 60) / 100 + (b * 40) / 100; };
+    painter.fillRect(rect, window);
+    fillLine(painter, rect.bottomLeft(), rect.bottomRight(),
+        QColor(mixed(shadow.red(), outline.red()), mixed(shadow.green(), outline.green()), mixed(shadow.blue(), outline.blue())),
+        LineAnchor::End);
 }
 
 }
@@ -57,7 +61,25 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
             drawWinPanel(*painter, frame->rect, p.color(QPalette::Light), p.color(QPalette::Shadow), p.color(QPalette::Midlight), p.color(QPalette::Dark));
         return;
     }
+    // The rule under the menu bar, a dark line over a light one.
+    if (element == CE_ShapedFrame && frame && frame->frameShape == QFrame::HLine && (frame->state & State_Sunken)) {
+        const QRect& r = frame->rect;
+        fillRule(*painter, r.left(), r.right(), r.top() + r.height() / 2 - 1, frame->palette.color(QPalette::Dark), frame->palette.color(QPalette::Light));
+        return;
+    }
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarEmptyArea) {
+        drawMenuBarBackground(*painter, option->rect, option->palette);
+        return;
+    }
+    // The bar is taller than its titles where the face's lines are short;
+    // a title then draws the bar's bottom line above the bar's own.
+    if (element == CE_MenuBarItem && item && widget) {
+        QStyleOptionMenuItem reaching(*item);
+        reaching.rect.setBottom(widget->rect().bottom());
+        QProxyStyle::drawControl(element, &reaching, painter, widget);
+        return;
+    }
     if (element == CE_MenuItem && item && item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
         QStyleOptionMenuItem unchecked(*item);
         unchecked.checkType = QStyleOptionMenuItem::NotCheckable;

@@ -3,7 +3,9 @@
 #include "look.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 
+#include <array>
 #include <cmath>
 
 namespace tumblekast::DevicePixels {
@@ -11,6 +13,47 @@ namespace tumblekast::DevicePixels {
 qreal ratio()
 {
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+int lineWidth(qreal ratio)
+{
+    return std::max(1, int(std::floor(ratio + 0.01)));
+}
+
+namespace {
+
+// Along one axis, the parts of the image and where they go: all but the
+// last line, the pixel before the last line once more, and the last line
+// at the widget's end.
+struct Part {
+    int from;
+    int length;
+    int to;
+};
+
+std::array<Part, 3> partsAlong(int image, int widget, int line)
+{
+    return { { { 0, image - line, 0 }, { image - line - 1, 1, widget - line - 1 }, { image - line, line, widget - line } } };
+}
+
+}
+
+void drawOneForOne(QPainter& painter, const QImage& image, QSize logical)
+{
+    painter.resetTransform();
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = toDevice.m11();
+    const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    const QSize span(qRound(toDevice.dx() + logical.width() * ratio) - origin.x(),
+        qRound(toDevice.dy() + logical.height() * ratio) - origin.y());
+    painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * toDevice.inverted());
+    QImage plain = image;
+    plain.setDevicePixelRatio(1);
+    const int line = lineWidth(ratio);
+    for (const Part& row : partsAlong(plain.height(), span.height(), line)) {
+        for (const Part& column : partsAlong(plain.width(), span.width(), line))
+            painter.drawImage(QPoint(column.to, row.to), plain, QRect(column.from, row.from, column.length, row.length));
+    }
 }
 
 QImage image(QSize logical, qreal ratio, QImage::Format format)

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+class QPainter;
+
 namespace tumblekast {
 
 // The game's layout is in logical pixels; a screen may show each of them
@@ -30,6 +32,11 @@ constexpr QRect rect(const QRect& logical, qreal ratio)
     return { left, top, at(logical.left() + logical.width(), ratio) - left, at(logical.top() + logical.height(), ratio) - top };
 }
 
+// How many device pixels wide a line one logical pixel wide is drawn: as
+// many as every logical pixel has whole, so that all lines of a kind look
+// alike and two side by side never overlap.
+int lineWidth(qreal ratio);
+
 // An image of the logical size at the ratio, marked with it, so painting it
 // on a widget lays it on the device pixels one for one.
 QImage image(QSize logical, qreal ratio, QImage::Format format);
@@ -37,6 +44,16 @@ QImage image(QSize logical, qreal ratio, QImage::Format format);
 // The same pixels as `image`, to draw on in device pixels: a painter on the
 // image itself would scale everything by its ratio.
 QImage canvas(QImage& image);
+
+// Draws an image kept in device pixels one for one on a widget of the
+// logical size, from the device pixel where the window system starts the
+// widget. Drawn at the widget's logical origin instead, it would land between
+// device pixels wherever that origin does, and its lines would come out one
+// pixel wider here and narrower there. Where the widget's place gives it a
+// device pixel more or less than the image has, the row and column before
+// the image's last line are doubled or left out, so that line ends where
+// the widget does.
+void drawOneForOne(QPainter& painter, const QImage& image, QSize logical);
 
 // The scale of the pictures drawn at a ratio: the set made for it or, for a
 // ratio in between, the next larger one, scaled down smoothly. The pictures

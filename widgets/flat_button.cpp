@@ -60,13 +60,11 @@ void FlatButton::drawEdge(QPainter& painter) const
     const bool down = isDown();
     if (!down && !(underMouse() && isEnabled()))
         return;
-    const QRect edge = rect().adjusted(0, 0, -1, -1);
     const QColor topLeft = palette().color(down ? QPalette::Dark : QPalette::Light);
     const QColor bottomRight = palette().color(down ? QPalette::Light : QPalette::Dark);
-    fillLine(painter, edge.topLeft(), edge.topRight(), topLeft);
-    fillLine(painter, edge.topLeft(), edge.bottomLeft(), topLeft);
-    fillLine(painter, edge.bottomLeft(), edge.bottomRight(), bottomRight);
-    fillLine(painter, edge.topRight(), edge.bottomRight(), bottomRight);
+    // One pixel inside the right and bottom edges, as the classic desktop
+    // drew it.
+    fillEdges(painter, rect().adjusted(0, 0, -1, -1), topLeft, bottomRight);
 }
 
 void FlatButton::drawCaption(QPainter& painter, const QRect& cell) const

@@ -1,11 +1,16 @@
 #include "caption_label.h"
+#include "classic_style.h"
 #include "score_sheet.h"
+#include "shape.h"
 #include "test_doubles.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QTest>
+#include <QFrame>
+#include <QMenuBar>
 #include <QToolButton>
 
 #include <cmath>
@@ -45,6 +50,22 @@ double inkIn(const QImage& image, const QRect& box)
     return ink;
 }
 
+// The lengths of the runs of `colour` among the pixels, in order.
+QList<int> runs(const QImage& image, const QList<QPoint>& pixels, QRgb colour)
+{
+    QList<int> lengths;
+    bool inRun = false;
+    for (const QPoint& pixel : pixels) {
+        const bool match = image.rect().contains(pixel) && image.pixel(pixel) == colour;
+        if (match && inRun)
+            ++lengths.back();
+        else if (match)
+            lengths << 1;
+        inRun = match;
+    }
+    return lengths;
+}
+
 }
 
 // The window on a screen with more device pixels to each logical one, as
@@ -54,6 +75,7 @@ class ScreenScaleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -61,16 +83,27 @@ private slots:
     void captionsAreDrawnAtTheScreensResolution();
     void boldCaptionsUseTheBoldFace();
     void gridLinesAreOneLogicalPixelOnWholeDevicePixels();
+    void linesOfAKindAreEquallyWide();
     void totalIsWrittenInTheBoldFace();
 
 private:
     qreal ratio() const { return m_form->devicePixelRatioF(); }
     const QImage& grid() const { return m_form->scoreSheet().scoresImage(); }
+    using Pixel = QPoint;
+    // The device pixels of the window's grab on the line between two logical
+    // points of a widget, ends included.
+    QList<Pixel> along(const QWidget& widget, QPoint from, QPoint to) const;
     CaptionLabel* label(const char* name) const { return m_form->findChild<CaptionLabel*>(QLatin1String(name)); }
 
     FormFixture m_fixture;
     std::unique_ptr<TMainForm> m_form;
 };
+
+// The game's own look, as the program sets it.
+void ScreenScaleTest::initTestCase()
+{
+    QApplication::setStyle(new ClassicStyle);
+}
 
 void ScreenScaleTest::init()
 {
@@ -115,20 +148,77 @@ void ScreenScaleTest::boldCaptionsUseTheBoldFace()
     QVERIFY(QFontDatabase::isScalable(QFontInfo(label("LabelPlayer1")->font()).family()));
 }
 
+// Each line starts on the device pixel where its logical one starts and is
+// as many device pixels wide as the ratio holds whole ones.
 void ScreenScaleTest::gridLinesAreOneLogicalPixelOnWholeDevicePixels()
 {
     m_form->scoreSheet().paintEmptyGrid();
     const auto device = [this](int logical) { return int(std::floor(logical * ratio() + 0.5)); };
+    const int width = int(std::floor(ratio() + 0.01));
     for (const int row : { 1, 10, 20 }) {
         const int y = 16 * row;
-        for (int line = device(y); line < device(y + 1); ++line)
+        for (int line = device(y); line < device(y) + width; ++line)
             QCOMPARE(grid().pixel(device(40), line), GridLine);
         QCOMPARE(grid().pixel(device(40), device(y) - 1), qRgb(255, 255, 255));
-        QCOMPARE(grid().pixel(device(40), device(y + 1)), qRgb(255, 255, 255));
+        QCOMPARE(grid().pixel(device(40), device(y) + width), qRgb(255, 255, 255));
     }
     for (const int x : { 83, 166 }) {
-        for (int column = device(x); column < device(x + 1); ++column)
+        for (int column = device(x); column < device(x) + width; ++column)
             QCOMPARE(grid().pixel(column, device(24)), GridLine);
+    }
+}
+
+// In the window as the screen shows it, wherever each widget's logical
+// place falls between device pixels: every line of the grid as wide as the
+// others, the table's frame and the roll button's plate as wide on all four
+// sides, the rule under the menu bar a dark line over a light one of that
+// same width, and nothing else under the menu titles.
+void ScreenScaleTest::linesOfAKindAreEquallyWide()
+{
+    m_form->setWindowHeight(634);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QImage window = m_form->grab().toImage();
+    const int width = int(std::floor(ratio() + 0.01));
+
+    const QWidget* gridWidget = m_form->findChild<QWidget*>(QStringLiteral("ImgScores"));
+    const QList<int> columns = runs(window, along(*gridWidget, { -1, 24 }, { 334, 24 }), GridLine);
+    const QList<int> rows = runs(window, along(*gridWidget, { 40, -1 }, { 40, 338 }), GridLine);
+    QCOMPARE(columns.size(), 5);
+    QCOMPARE(rows.size(), 22);
+    QCOMPARE(columns, QList<int>(5, width));
+    QCOMPARE(rows, QList<int>(22, width));
+
+    for (const QWidget* framed : { static_cast<QWidget*>(m_form->ImgTable), static_cast<QWidget*>(m_form->Shape1) }) {
+        const QRect r(QPoint(), framed->size());
+        const QList<int> across = runs(window, along(*framed, { -2, 4 }, { r.width() + 2, 4 }), qRgb(0, 0, 0));
+        const QList<int> down = runs(window, along(*framed, { 4, -2 }, { 4, r.height() + 2 }), qRgb(0, 0, 0));
+        QVERIFY2(!across.isEmpty() && !down.isEmpty(), qPrintable(framed->objectName()));
+        const QList<int> sides { across.front(), across.back(), down.front(), down.back() };
+        QVERIFY2(sides == QList<int>(4, width), qPrintable(framed->objectName() + QStringLiteral(" %1 %2 %3 %4").arg(sides[0]).arg(sides[1]).arg(sides[2]).arg(sides[3])));
+    }
+
+    // Under each title: the bar's shadow line, then the rule's dark and
+    // light lines, each as wide as the others.
+    const QPalette& colours = m_form->Bevel1->palette();
+    for (QAction* menu : m_form->menuBar()->actions()) {
+        const QRect title = m_form->menuBar()->actionGeometry(menu);
+        const int x = title.center().x();
+        QList<QRgb> lines;
+        QList<int> widths;
+        for (const Pixel& pixel : along(*m_form->menuBar(), { x, title.bottom() - 1 }, { x, m_form->menuBar()->height() + 6 })) {
+            const QRgb colour = window.pixel(pixel);
+            if (colour == colours.color(QPalette::Window).rgb() || colour == colours.color(QPalette::Button).rgb())
+                continue;
+            if (!lines.isEmpty() && lines.back() == colour) {
+                ++widths.back();
+            } else {
+                lines << colour;
+                widths << 1;
+            }
+        }
+        QCOMPARE(widths, QList<int>(3, width));
+        QCOMPARE(lines.mid(1), (QList<QRgb> { colours.color(QPalette::Dark).rgb(), colours.color(QPalette::Light).rgb() }));
     }
 }
 
@@ -146,6 +236,18 @@ void ScreenScaleTest::totalIsWrittenInTheBoldFace()
     const double total = inkIn(grid(), rowBox(21));
     QVERIFY(sum > 0);
     QVERIFY2(total > 1.2 * sum, qPrintable(QStringLiteral("%1 %2").arg(total).arg(sum)));
+}
+
+QList<ScreenScaleTest::Pixel> ScreenScaleTest::along(const QWidget& widget, QPoint from, QPoint to) const
+{
+    const QPointF origin = QPointF(widget.mapTo(m_form.get(), QPoint())) * ratio();
+    const QPoint start = (origin + QPointF(from) * ratio()).toPoint();
+    const QPoint end = (origin + QPointF(to) * ratio()).toPoint();
+    QList<Pixel> pixels;
+    const QPoint step(end.x() > start.x() ? 1 : 0, end.y() > start.y() ? 1 : 0);
+    for (QPoint at = start; at != end + step; at += step)
+        pixels << at;
+    return pixels;
 }
 
 QTEST_MAIN(ScreenScaleTest)

@@ -94,8 +94,17 @@ private:
         m_animate = animate;
     }
 
-    bool rightEdgeWhole() const { return allOf(image(), QRect(440, 0, 1, 81), Black); }
-    bool bottomEdgeWhole() const { return allOf(image(), QRect(0, 80, 441, 1), Black); }
+    // The frame is as many device pixels wide as the ratio holds whole ones,
+    // its right and bottom edges at the ends of the image.
+    int frameWidth() const { return int(std::floor(m_table->devicePixelRatioF() + 0.01)); }
+    bool allBlackIn(const QRect& device) const
+    {
+        QImage plain = image();
+        plain.setDevicePixelRatio(1);
+        return allOf(plain, device, Black);
+    }
+    bool rightEdgeWhole() const { return allBlackIn(QRect(image().width() - frameWidth(), 0, frameWidth(), image().height())); }
+    bool bottomEdgeWhole() const { return allBlackIn(QRect(0, image().height() - frameWidth(), image().width(), frameWidth())); }
 
 private slots:
     void init()
