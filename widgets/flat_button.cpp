@@ -1,6 +1,7 @@
 #include "flat_button.h"
 
 #include "access_key_text.h"
+#include "device_pixels.h"
 #include "pixel_lines.h"
 #include "readable_ink.h"
 #include "window_font.h"
@@ -40,13 +41,14 @@ void FlatButton::paintEvent(QPaintEvent*)
 }
 
 // The picture in the device pixels of the screen. Between the ratios the
-// pictures are made for, the toolkit hands out the next larger one, which
-// drawn as it is would lose every other row of pixels; shrunk smoothly
-// first, it keeps them all.
+// pictures are made for, the next larger one is asked for by its own ratio:
+// asked for the screen's, one toolkit hands out the smaller, which would be
+// enlarged, and another the larger, which drawn as it is would lose every
+// other row of pixels. Shrunk smoothly first, it keeps them all.
 QPixmap FlatButton::pictureForScreen() const
 {
     const qreal ratio = devicePixelRatioF();
-    const QPixmap picture = icon().pixmap(iconSize(), ratio, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QPixmap picture = icon().pixmap(iconSize(), DevicePixels::pictureScale(ratio), isEnabled() ? QIcon::Normal : QIcon::Disabled);
     if (picture.isNull() || qFuzzyCompare(picture.devicePixelRatio(), ratio))
         return picture;
     QPixmap shrunk = picture.scaled(picture.deviceIndependentSize().toSize() * ratio, Qt::IgnoreAspectRatio,

@@ -84,6 +84,7 @@ private slots:
     void boldCaptionsUseTheBoldFace();
     void gridLinesAreOneLogicalPixelOnWholeDevicePixels();
     void linesOfAKindAreEquallyWide();
+    void pictureIsTheNextLargerSetShrunk();
     void totalIsWrittenInTheBoldFace();
 
 private:
@@ -236,6 +237,38 @@ void ScreenScaleTest::totalIsWrittenInTheBoldFace()
     const double total = inkIn(grid(), rowBox(21));
     QVERIFY(sum > 0);
     QVERIFY2(total > 1.2 * sum, qPrintable(QStringLiteral("%1 %2").arg(total).arg(sum)));
+}
+
+// Between the ratios the pictures are made for, the roll button shows the
+// next larger set shrunk smoothly, never the smaller one enlarged: its
+// middle is much nearer the one than the other.
+void ScreenScaleTest::pictureIsTheNextLargerSetShrunk()
+{
+    const int scale = int(std::ceil(ratio() - 0.01));
+    const QSize device(qRound(96 * ratio()), qRound(86 * ratio()));
+    const auto shown = [&](int set) {
+        const QString name = set == 1 ? QStringLiteral(":/images/roll.png") : QStringLiteral(":/images/roll@%1x.png").arg(set);
+        const QImage both(name);
+        return both.copy(0, 0, both.width() / 2, both.height()).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    QImage button = m_form->BtnRoll->grab().toImage();
+    button.setDevicePixelRatio(1);
+    const QPoint corner(qRound(2 * ratio()), qRound(2 * ratio()));
+    const QRect middle(device.width() / 4, device.height() / 4, device.width() / 2, device.height() / 2);
+    const auto distance = [&](const QImage& expected) {
+        double sum = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y) {
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const QRgb a = button.pixel(corner + QPoint(x, y));
+                const QRgb b = expected.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        return sum / (middle.width() * middle.height());
+    };
+    const double fromLarger = distance(shown(scale));
+    const double fromSmaller = distance(shown(scale - 1));
+    QVERIFY2(fromLarger * 2 < fromSmaller, qPrintable(QStringLiteral("%1 %2").arg(fromLarger).arg(fromSmaller)));
 }
 
 QList<ScreenScaleTest::Pixel> ScreenScaleTest::along(const QWidget& widget, QPoint from, QPoint to) const
