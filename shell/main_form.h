@@ -19,7 +19,6 @@ class QAction;
 class QFrame;
 class QMenu;
 class QScrollArea;
-class QToolButton;
 
 namespace tumblekast {
 
@@ -78,8 +77,8 @@ public:
     QScrollArea* SboxScores = nullptr;
     FlatButton* BtnRoll = nullptr;
     Shape* Shape1 = nullptr;
-    QToolButton* BtnSort = nullptr;
-    QToolButton* BtnInvert = nullptr;
+    FlatButton* BtnSort = nullptr;
+    FlatButton* BtnInvert = nullptr;
 
     QString AppPath;
 
