@@ -16,11 +16,14 @@ namespace tumblekast {
 namespace {
 
 // The scales of the pictures to load: 1x, which is the button's size, and
-// the set for the screen.
+// every set up to the finest screen's, for the window may move between
+// screens of different ratios.
 std::vector<int> scalesToLoad()
 {
-    const int screen = DevicePixels::pictureScale(DevicePixels::ratio());
-    return screen == 1 ? std::vector { 1 } : std::vector { 1, screen };
+    std::vector<int> scales;
+    for (int scale = 1; scale <= DevicePixels::pictureScale(DevicePixels::ratio()); ++scale)
+        scales.push_back(scale);
+    return scales;
 }
 
 QImage picture(std::string_view name, int scale)

@@ -38,7 +38,7 @@ QRect dieAt(int x, int y) { return { x, y, SlotSize, SlotSize }; }
 DiceTable::DiceTable(std::function<bool()> animate, QWidget* parent)
     : QWidget(parent)
     , m_animate(std::move(animate))
-    , m_ratio(DevicePixels::ratio())
+    , m_ratio(devicePixelRatioF())
     , m_image(DevicePixels::image({ Width, Height }, m_ratio, QImage::Format_RGB32))
     , m_dice(m_ratio)
 {
@@ -52,11 +52,7 @@ void DiceTable::setSleep(std::function<void(int milliseconds)> sleep) { m_sleep 
 
 void DiceTable::PaintTable()
 {
-    m_image.fill(TableGreen);
-    fillDevice(QRect(0, 0, m_image.width(), frameWidth()), FrameBlack);
-    fillDevice(QRect(0, 0, frameWidth(), m_image.height()), FrameBlack);
-    redrawRightEdge();
-    redrawBottomEdge();
+    drawEmptyTable();
     showFrame(rect());
 }
 
@@ -147,8 +143,36 @@ void DiceTable::RedrawDice(const DiceRow& dice, const MarkRow& marks)
     showFrame(QRect(slotLeft(1), SlotTop, slotLeft(SlotCount) + SlotSize - slotLeft(1), SlotSize));
 }
 
+void DiceTable::drawEmptyTable()
+{
+    m_image.fill(TableGreen);
+    fillDevice(QRect(0, 0, m_image.width(), frameWidth()), FrameBlack);
+    fillDevice(QRect(0, 0, frameWidth(), m_image.height()), FrameBlack);
+    redrawRightEdge();
+    redrawBottomEdge();
+}
+
+// On a screen of another ratio the table is drawn afresh in its device
+// pixels, with the dice the slots show, from the pictures made for it.
+void DiceTable::followScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    m_image = DevicePixels::image({ Width, Height }, m_ratio, QImage::Format_RGB32);
+    m_dice = DiceImages(m_ratio);
+    drawEmptyTable();
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const SlotContent content = m_slots[slot];
+        if (content.face != 0)
+            drawDie(content.marked ? markedImage(content.face) : plainImage(content.face), slotLeft(slot), SlotTop);
+    }
+}
+
 void DiceTable::paintEvent(QPaintEvent* event)
 {
+    followScreen();
     QPainter painter(this);
     painter.setClipRegion(event->region());
     DevicePixels::drawOneForOne(painter, m_image, size());

@@ -18,8 +18,9 @@ namespace tumblekast {
 // The green dice table `ImgTable`: it owns a 441 x 81 image, draws the dice
 // into it as the turn cycle tells it, animates every change and paints itself
 // from that image. Slots 1 to 6 run from left to right. Positions, sizes and
-// steps are logical pixels; the image keeps the screen's device pixels, so a
-// die drawn on a finer screen comes from the pictures made for it.
+// steps are logical pixels; the image keeps the device pixels of the screen
+// the table is on, so a die drawn on a finer screen comes from the pictures
+// made for it, and the table is drawn afresh when it moves to another.
 //
 // Animations are synchronous: each frame is drawn, put on screen at once and
 // followed by a pause on the GUI thread, and no input is handled until the
@@ -58,6 +59,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void drawEmptyTable();
+    void followScreen();
     void fill(const QRect& logical, QColor colour);
     void fillDevice(const QRect& device, QColor colour);
     int frameWidth() const;

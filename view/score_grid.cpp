@@ -20,7 +20,7 @@ const QColor Paper { Qt::white };
 
 ScoreGrid::ScoreGrid(QWidget* parent)
     : QWidget(parent)
-    , m_ratio(DevicePixels::ratio())
+    , m_ratio(devicePixelRatioF())
     , m_image(DevicePixels::image({ GridWidth, GridHeight }, m_ratio, QImage::Format_RGB32))
 {
     setFixedSize(GridWidth, GridHeight);
@@ -28,6 +28,13 @@ ScoreGrid::ScoreGrid(QWidget* parent)
 }
 
 void ScoreGrid::paintEmptyGrid()
+{
+    m_writes.clear();
+    drawEmptyGrid();
+    update();
+}
+
+void ScoreGrid::drawEmptyGrid()
 {
     m_image.fill(Paper);
     // The lines stop one pixel short of the edge, as the ends of lines
@@ -46,7 +53,20 @@ void ScoreGrid::paintEmptyGrid()
         const int x = i == PlayerCount ? canvas.width() - line : DevicePixels::at(ColumnWidth * i, m_ratio);
         painter.fillRect(x, 0, line, canvas.height(), LineColour);
     }
-    update();
+}
+
+// On a screen of another ratio the grid is drawn afresh in its device
+// pixels, with everything written into it since it was painted empty.
+void ScoreGrid::followScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    m_image = DevicePixels::image({ GridWidth, GridHeight }, m_ratio, QImage::Format_RGB32);
+    drawEmptyGrid();
+    for (const Write& write : m_writes)
+        drawNumber(write);
 }
 
 void ScoreGrid::fill(const QRect& logical, const QColor& colour)
@@ -57,6 +77,13 @@ void ScoreGrid::fill(const QRect& logical, const QColor& colour)
 
 void ScoreGrid::writeNumber(int row, int right, int number, bool bold)
 {
+    m_writes.push_back({ row, right, number, bold });
+    update(drawNumber(m_writes.back()));
+}
+
+QRect ScoreGrid::drawNumber(const Write& write)
+{
+    const auto [row, right, number, bold] = write;
     const QFont font = windowFont(bold);
     const QString text = QString::number(number);
     const int width = textWidth(font, text);
@@ -71,11 +98,12 @@ void ScoreGrid::writeNumber(int row, int right, int number, bool bold)
     // would vanish on it.
     painter.setPen(readableOn(Paper, palette().color(QPalette::Active, QPalette::WindowText)));
     drawText(painter, box.topLeft(), text);
-    update(box);
+    return box;
 }
 
 void ScoreGrid::paintEvent(QPaintEvent* event)
 {
+    followScreen();
     QPainter painter(this);
     painter.setClipRegion(event->region());
     DevicePixels::drawOneForOne(painter, m_image, size());

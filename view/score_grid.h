@@ -5,12 +5,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include <vector>
+
 namespace tumblekast {
 
 // The grid of the score sheet, `ImgScores`: a picture with four player
 // columns that is painted empty once and afterwards only written into.
-// Nothing is ever erased, so the picture is the sheet's whole memory. It
-// keeps the screen's device pixels; places in it are logical pixels.
+// Nothing is ever erased. It keeps the device pixels of the screen it is on;
+// places in it are logical pixels.
 class ScoreGrid final : public QWidget {
     Q_OBJECT
 
@@ -37,10 +39,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What was written where, to write it again on a screen of another ratio.
+    struct Write {
+        int row;
+        int right;
+        int number;
+        bool bold;
+    };
+
+    void drawEmptyGrid();
+    QRect drawNumber(const Write& write);
+    void followScreen();
     void fill(const QRect& logical, const QColor& colour);
 
     qreal m_ratio = 1;
     QImage m_image;
+    std::vector<Write> m_writes;
 };
 
 }
