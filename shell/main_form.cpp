@@ -54,7 +54,7 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
     setWindowIcon(plainPicture(look::IconPicture));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont());
+    setFont(windowFont(false, devicePixelRatioF()));
     setFixedWidth(ClientWidth);
     setMinimumHeight(WindowPlacement::MinimumHeight - FrameHeight);
     setMaximumHeight(WindowPlacement::MaximumHeight - FrameHeight);
@@ -219,6 +219,18 @@ void TMainForm::loadButtonPictures()
 void TMainForm::FormResize()
 {
     SboxScores->resize(SboxScores->width(), windowHeight() - ScoreBoxMargin);
+}
+
+// A screen of another ratio has another face; the table and the grid
+// follow it by themselves.
+bool TMainForm::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal && font() != windowFont(false, devicePixelRatioF())) {
+        setFont(windowFont(false, devicePixelRatioF()));
+        fitMenuBar();
+    }
+    return handled;
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

@@ -106,6 +106,7 @@ signals:
     void inputHandled();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -123,6 +124,7 @@ private:
     void MainMenuHelpAboutClick();
 
     void createMenus();
+    void fitMenuBar();
     void createGameMenu();
     void createOptionsMenu();
     void createControls(QWidget* client);

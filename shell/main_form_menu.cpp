@@ -49,10 +49,16 @@ void TMainForm::createMenus()
     MainMenuHelp = addMenu(menuBar(), "MainMenuHelp", "&Help");
     MainMenuHelpAbout = addItem(MainMenuHelp, "MainMenuHelpAbout", "&About...");
     connect(MainMenuHelpAbout, &QAction::triggered, this, &TMainForm::MainMenuHelpAboutClick);
-    // The window's heights count the menu bar as the layout's line makes
-    // it, also where the face's own lines are shorter.
-    if (extraLineHeight() != 0)
-        menuBar()->setFixedHeight(menuBar()->sizeHint().height() + extraLineHeight());
+    fitMenuBar();
+}
+
+// The window's heights count the menu bar as the layout's line makes it,
+// also where the face's own lines are shorter.
+void TMainForm::fitMenuBar()
+{
+    const int extra = extraLineHeight(devicePixelRatioF());
+    if (extra != 0 || menuBar()->minimumHeight() == menuBar()->maximumHeight())
+        menuBar()->setFixedHeight(menuBar()->sizeHint().height() + extra);
 }
 
 void TMainForm::createGameMenu()

@@ -84,7 +84,7 @@ void ScoreGrid::writeNumber(int row, int right, int number, bool bold)
 QRect ScoreGrid::drawNumber(const Write& write)
 {
     const auto [row, right, number, bold] = write;
-    const QFont font = windowFont(bold);
+    const QFont font = windowFont(bold, m_ratio);
     const QString text = QString::number(number);
     const int width = textWidth(font, text);
     const QRect box(right - width, RowHeight * row - TextOffset, width, LineHeight);

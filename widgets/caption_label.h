@@ -19,6 +19,7 @@ protected:
 
 private:
     QString m_text;
+    bool m_bold = false;
 };
 
 }

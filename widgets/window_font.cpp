@@ -32,12 +32,17 @@ QString registeredFamily(const char* file)
     return families.isEmpty() ? QString::fromLatin1(ScalableFallback) : families.front();
 }
 
-bool outlineFaces() { return DevicePixels::ratio() != 1; }
+bool outlineFaces(qreal ratio) { return ratio != 1; }
 
-QString registeredFamily()
+// Each face is registered the first time a screen asks for it.
+QString registeredFamily(qreal ratio)
 {
-    static const QString family = registeredFamily(outlineFaces() ? OutlineFaceFile : BitmapFaceFile);
-    return family;
+    if (outlineFaces(ratio)) {
+        static const QString outline = registeredFamily(OutlineFaceFile);
+        return outline;
+    }
+    static const QString bitmap = registeredFamily(BitmapFaceFile);
+    return bitmap;
 }
 
 bool overstruck(const QFont& font)
@@ -47,18 +52,18 @@ bool overstruck(const QFont& font)
 
 }
 
-QFont windowFont(bool bold)
+QFont windowFont(bool bold, qreal ratio)
 {
-    QFont font(bold && outlineFaces() ? QString::fromLatin1(ScalableFallback) : registeredFamily());
+    QFont font(bold && outlineFaces(ratio) ? QString::fromLatin1(ScalableFallback) : registeredFamily(ratio));
     font.setPixelSize(CharacterHeight);
     font.setStyleHint(QFont::SansSerif);
     font.setBold(bold);
     return font;
 }
 
-int extraLineHeight()
+int extraLineHeight(qreal ratio)
 {
-    return LineHeight - QFontMetrics(windowFont()).height();
+    return LineHeight - QFontMetrics(windowFont(false, ratio)).height();
 }
 
 int textWidth(const QFont& font, const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device_pixels.h"
 #include "look.h"
 
 #include <QFont>
@@ -16,8 +17,9 @@ namespace tumblekast {
 // glyphs, so there Wine's outline Tahoma, the same family, takes its place,
 // and bold text a real bold face.
 // The size is given in logical pixels so that the layout does not move with
-// the screen's dots per inch or its scale.
-QFont windowFont(bool bold = false);
+// the screen's dots per inch or its scale. `ratio` is that of the screen the
+// text is shown on.
+QFont windowFont(bool bold = false, qreal ratio = DevicePixels::ratio());
 
 // The line every layout was made for: 13 pixels high, its baseline 11 below
 // its top, as the bitmap face has it. The outline face's own lines are
@@ -26,7 +28,7 @@ QFont windowFont(bool bold = false);
 // lines lacks.
 constexpr int LineHeight = look::LineHeight;
 constexpr int Baseline = 11;
-int extraLineHeight();
+int extraLineHeight(qreal ratio = DevicePixels::ratio());
 
 // Bitmap faces have no bold of their own, and the toolkit does not thicken
 // them. For them bold text is made as the classic desktop made it: written

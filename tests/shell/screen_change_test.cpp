@@ -1,7 +1,9 @@
 #include "dice_table.h"
 #include "score_sheet.h"
 #include "test_doubles.h"
+#include "window_font.h"
 
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -55,7 +57,7 @@ bool ScreenChangeTest::rowWritten(int row) const
     return false;
 }
 
-// The table, the grid and the pictures follow the screen, and the game goes
+// The table, the grid, the face and the pictures follow the screen, and the game goes
 // on as it stood: the same dice in the slots, the same scores on the sheet.
 void ScreenChangeTest::windowDrawsAtTheRatioOfTheScreenItIsOn()
 {
@@ -69,6 +71,7 @@ void ScreenChangeTest::windowDrawsAtTheRatioOfTheScreenItIsOn()
     m_form->BtnRoll->click();
     m_form->ImgTable->pressSlot(2);
     QCOMPARE(m_form->ImgTable->image().size(), QSize(441, 81));
+    const int menuBarHeight = m_form->menuBar()->height();
 
     for (const auto& [left, ratio] : { std::pair { 1200, 2.0 }, { 100, 1.0 } }) {
         m_form->move(left, 100);
@@ -82,6 +85,9 @@ void ScreenChangeTest::windowDrawsAtTheRatioOfTheScreenItIsOn()
         QVERIFY(rowWritten(1));
         QVERIFY(rowWritten(7));
         QVERIFY(!rowWritten(2));
+        // The face made for the screen, in a menu bar of the layout's height.
+        QCOMPARE(m_form->font(), windowFont(false, ratio));
+        QCOMPARE(m_form->menuBar()->height(), menuBarHeight);
         // A marked die is smaller than its slot: the table's green shows at
         // the slot's corner, and the die's white in its middle.
         const QImage& table = m_form->ImgTable->image();
