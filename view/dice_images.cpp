@@ -53,8 +53,17 @@ void DiceImages::Draw(QPainter& painter, int x, int y, int index) const
 {
     if (index < 0 || index >= Count)
         return;
-    const QRect source(index % FacesPerBlock * m_cell, index / FacesPerBlock * m_cell, m_cell, m_cell);
-    painter.drawImage(QPoint(DevicePixels::at(x, m_ratio), DevicePixels::at(y, m_ratio)), m_sheet, source);
+    painter.drawImage(QPoint(DevicePixels::at(x, m_ratio), DevicePixels::at(y, m_ratio)), m_sheet, source(index));
+}
+
+QImage DiceImages::picture(int index) const
+{
+    return m_sheet.copy(source(index));
+}
+
+QRect DiceImages::source(int index) const
+{
+    return { index % FacesPerBlock * m_cell, index / FacesPerBlock * m_cell, m_cell, m_cell };
 }
 
 }

@@ -3,6 +3,7 @@
 #include "look.h"
 
 #include <QImage>
+#include <QRect>
 
 class QPainter;
 
@@ -25,8 +26,12 @@ public:
     // on a painter that draws in device pixels; an index outside 0 to 29
     // draws nothing, which is how an empty slot is drawn.
     void Draw(QPainter& painter, int x, int y, int index) const;
+    // The picture with that index in device pixels, as `Draw` lays it down.
+    QImage picture(int index) const;
 
 private:
+    QRect source(int index) const;
+
     qreal m_ratio = 1;
     int m_cell = Size;
     QImage m_sheet;

@@ -153,21 +153,35 @@ void DiceTable::drawEmptyTable()
 }
 
 // On a screen of another ratio the table is drawn afresh in its device
-// pixels, with the dice the slots show, from the pictures made for it.
+// pixels, with the dice its slots show, from the pictures made for it. The
+// image is the table's only memory: between operations each slot holds one
+// of the pictures whole, or nothing.
 void DiceTable::followScreen()
 {
     const qreal ratio = devicePixelRatioF();
     if (ratio == m_ratio)
         return;
+    std::array<int, SlotCount + 1> shown {};
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        shown[slot] = pictureInSlot(slot);
     m_ratio = ratio;
     m_image = DevicePixels::image({ Width, Height }, m_ratio, QImage::Format_RGB32);
     m_dice = DiceImages(m_ratio);
     drawEmptyTable();
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        const SlotContent content = m_slots[slot];
-        if (content.face != 0)
-            drawDie(content.marked ? markedImage(content.face) : plainImage(content.face), slotLeft(slot), SlotTop);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        drawDie(shown[slot], slotLeft(slot), SlotTop);
+}
+
+// The index of the picture that fills a slot's square, or -1.
+int DiceTable::pictureInSlot(int slot) const
+{
+    QImage square = m_image.copy(DevicePixels::rect(slotRect(slot), m_ratio));
+    square.setDevicePixelRatio(1);
+    for (int index = 0; index < DiceImages::Count; ++index) {
+        if (m_dice.picture(index) == square)
+            return index;
     }
+    return -1;
 }
 
 void DiceTable::paintEvent(QPaintEvent* event)

@@ -61,6 +61,7 @@ protected:
 private:
     void drawEmptyTable();
     void followScreen();
+    int pictureInSlot(int slot) const;
     void fill(const QRect& logical, QColor colour);
     void fillDevice(const QRect& device, QColor colour);
     int frameWidth() const;

@@ -80,8 +80,8 @@ void ScreenChangeTest::windowDrawsAtTheRatioOfTheScreenItIsOn()
         QCOMPARE(m_form->ImgTable->image().size(), QSize(441, 81) * ratio);
         QTRY_COMPARE(m_form->scoreSheet().scoresImage().size(), QSize(333, 337) * ratio);
         QCOMPARE(m_form->game().state().Score[1], 1);
-        QCOMPARE(m_form->ImgTable->slotContent(2).face, 3);
-        QVERIFY(m_form->ImgTable->slotContent(2).marked);
+        QCOMPARE(m_form->game().state().Dice[2], 3);
+        QVERIFY(m_form->game().state().RollMark[2]);
         QVERIFY(rowWritten(1));
         QVERIFY(rowWritten(7));
         QVERIFY(!rowWritten(2));
