@@ -67,6 +67,11 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     createControls(client);
+    // The window holds the keyboard focus itself, so the game's keys come to
+    // it as ever, and a screen reader that asks which object has the focus
+    // hears "the window" at once instead of searching every die and score
+    // cell for one, which outlasts its wait for each key.
+    setFocus();
     FormCreate();
 }
 

@@ -3,6 +3,7 @@
 #include "test_doubles.h"
 #include "window_placement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QScrollArea>
@@ -102,7 +103,8 @@ void MainFormTest::rollToTheLastRoll()
 }
 
 // The game's keys reach the window only while no control holds the focus;
-// a focused button would take Space for itself.
+// a focused button would take Space for itself. The window holds it, so a
+// screen reader that asks for the focused object is answered at once.
 void MainFormTest::noControlTakesTheFocus()
 {
     m_form = showForm();
@@ -112,7 +114,8 @@ void MainFormTest::noControlTakesTheFocus()
         if (!control->isWindow())
             QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
     }
-    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), m_form.get());
+    QVERIFY(QAccessible::queryAccessibleInterface(m_form.get())->state().focused);
 }
 
 void MainFormTest::spaceRollsEvenWhileTheRollButtonIsDisabled()
