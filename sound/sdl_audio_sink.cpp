@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <thread>
+#include <utility>
 
 namespace tumblekast {
 
@@ -94,6 +95,8 @@ void SdlAudioSink::plainSleep(Clock::time_point until)
 SdlAudioSink::~SdlAudioSink()
 {
     closeDevice();
+    // SDL must outlive the closings still under way.
+    m_closing.clear();
     if (m_audioStarted)
         m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -183,6 +186,13 @@ void SdlAudioSink::feed(std::span<std::uint8_t> buffer)
 }
 
 // A sound played since the audio thread asked keeps the device open.
+//
+// Closing waits until SDL's thread of the device next wakes, which takes as
+// long as the sound server's buffer: a twentieth of a second here, well over
+// a second there. The GUI thread would answer no input, draw nothing and
+// leave a screen reader's calls unanswered meanwhile, so the device is
+// paused, which keeps that thread out of the mixer the next device feeds
+// from, and closed on a thread of its own.
 void SdlAudioSink::restIfStillSilent()
 {
     if (m_device == 0)
@@ -190,8 +200,14 @@ void SdlAudioSink::restIfStillSilent()
     m_sdl->LockAudioDevice(m_device);
     const bool silent = m_restAsked;
     m_sdl->UnlockAudioDevice(m_device);
-    if (silent)
-        closeDevice();
+    if (!silent)
+        return;
+    m_sdl->PauseAudioDevice(m_device, 1);
+    std::erase_if(m_closing, [](const std::future<void>& closing) {
+        return closing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    m_closing.push_back(std::async(std::launch::async,
+        [sdl = m_sdl, device = std::exchange(m_device, 0)] { sdl->CloseAudioDevice(device); }));
 }
 
 std::unique_ptr<AudioSink> openSystemAudio(SdlAudioSink::SleepUntil sleepUntil)

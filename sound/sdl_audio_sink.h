@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QObject;
 
@@ -22,7 +24,8 @@ struct SdlAudioApi;
 // output wants) and closed again soon after the last sound has ended: SDL 2
 // keeps feeding an open device, paused or not, and that would wake the
 // program hundreds of times a second for as long as it runs. Opening it
-// again takes a millisecond or two, so the next sound starts as promptly.
+// again takes a millisecond or two, so the next sound starts as promptly;
+// closing takes far longer and happens aside.
 class SdlAudioSink final : public AudioSink {
 public:
     using Clock = std::chrono::steady_clock;
@@ -69,6 +72,8 @@ private:
     bool m_audioStarted = false;
     bool m_hasOutput = false;
     std::uint32_t m_device = 0;
+    // Devices gone to rest that are still being closed.
+    std::vector<std::future<void>> m_closing;
     // The GUI thread's end of the audio thread's call to rest.
     std::unique_ptr<QObject> m_guiThread;
 

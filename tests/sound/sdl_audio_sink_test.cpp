@@ -15,12 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -100,14 +102,18 @@ int audioThreads()
 constexpr std::uint8_t Silence = 128;
 
 // A device of the test's own: it takes samples only when the test hands out
-// a buffer, and fails when the test says so.
+// a buffer, and fails when the test says so. Each opening is a device of its
+// own, numbered by the count of openings, and a closing, which may come
+// from another thread, closes only the one it names; the test may make a
+// closing wait for its word.
 struct FakeDevice {
     SDL_AudioCallback callback = nullptr;
     void* sink = nullptr;
     bool opens = true;
-    bool isOpen = false;
+    std::atomic<bool> isOpen = false;
     bool failed = false;
-    int timesOpened = 0;
+    std::atomic<int> timesOpened = 0;
+    std::shared_future<void> closingMayEnd;
 
     // The next `seconds` of samples the sink hands the device.
     std::vector<std::uint8_t> take(double seconds)
@@ -142,10 +148,15 @@ SdlAudioApi fakeSdl()
         theDevice->sink = wanted->userdata;
         theDevice->isOpen = true;
         theDevice->failed = false;
-        ++theDevice->timesOpened;
-        return 2;
+        return static_cast<SDL_AudioDeviceID>(++theDevice->timesOpened);
     };
-    api.CloseAudioDevice = [](SDL_AudioDeviceID) { theDevice->isOpen = false; };
+    api.CloseAudioDevice = [](SDL_AudioDeviceID device) {
+        // Long enough for the test to notice a GUI thread that waits.
+        if (theDevice->closingMayEnd.valid())
+            theDevice->closingMayEnd.wait_for(5s);
+        if (device == static_cast<SDL_AudioDeviceID>(theDevice->timesOpened.load()))
+            theDevice->isOpen = false;
+    };
     api.PauseAudioDevice = [](SDL_AudioDeviceID, int) {};
     api.LockAudioDevice = [](SDL_AudioDeviceID) {};
     api.UnlockAudioDevice = [](SDL_AudioDeviceID) {};
@@ -228,7 +239,25 @@ TEST_F(SdlAudioSinkTest, restsOnceTheSilenceAfterTheLastSoundHasGoneOut)
     m_device.take(0.15);
     runEvents();
     EXPECT_TRUE(m_sink.isResting());
-    EXPECT_FALSE(m_device.isOpen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_device.isOpen; }));
+}
+
+// Closing waits for SDL's thread of the device, as long as the sound server's
+// buffer lasts; the GUI thread goes on meanwhile, and a sound played then
+// opens a device of its own.
+TEST_F(SdlAudioSinkTest, aRestingDeviceIsClosedWithoutHoldingTheGuiThread)
+{
+    std::promise<void> closingMayEnd;
+    m_device.closingMayEnd = closingMayEnd.get_future().share();
+    m_sink.play(soundOf(0.1));
+    m_device.take(0.5);
+    runEvents();
+    EXPECT_TRUE(m_sink.isResting());
+    EXPECT_TRUE(m_device.isOpen) << "the GUI thread waited for the device to close";
+    m_sink.play(soundOf(0.1));
+    EXPECT_EQ(m_device.timesOpened, 2);
+    EXPECT_TRUE(holdsSound(m_device.take(0.1)));
+    closingMayEnd.set_value();
 }
 
 TEST_F(SdlAudioSinkTest, aSoundPlayedAsTheDeviceAsksToRestKeepsItOpen)
@@ -304,7 +333,7 @@ TEST(SdlAudioSinkOnSdl, playsToTheEndAndThenRests)
     sink.play(soundOf(0.3));
     sink.waitUntilFinished();
     EXPECT_TRUE(QTest::qWaitFor([&] { return sink.isResting(); }, 10000));
-    EXPECT_EQ(audioThreads(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return audioThreads() == 0; }, 10000));
     sink.play(soundOf(0.1));
     EXPECT_FALSE(sink.isResting());
     sink.waitUntilFinished();
