@@ -14,9 +14,11 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr auto AwakeMargin = 300us;
-// The longest a queued call waits while the game sleeps; a screen reader
-// gives up after far longer, and a roll's frames are shorter anyway.
-constexpr auto AnswerSlice = 10ms;
+// The longest a queued call waits while the game sleeps. A screen reader
+// asks a hundred or so calls one after another before it speaks, and the
+// keys it is told of wait for it meanwhile: at 10 ms a call that came to
+// half a second, five times the toolkit's patience with a key.
+constexpr auto AnswerSlice = 1ms;
 
 // Queued calls arrive as meta-call events. Input never does: the window
 // system's events are not read here, and the game's own presses are events
