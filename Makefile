@@ -8,6 +8,9 @@ FUZZ_SECONDS := 60
 # Every fuzz input is written to disk; memory-backed files keep that fast.
 FUZZ_TMPDIR := $(if $(wildcard /dev/shm),TMPDIR=/dev/shm)
 JOBS := $(shell nproc)
+# Ninja keeps every core busy to the end of a build, where make's per-target
+# steps leave one idle. A build folder keeps the generator it was made with.
+export CMAKE_GENERATOR ?= Ninja
 
 # The long randomized session against the game window: a fresh seed each time
 # unless one is given (make soak SOAK_SEED=1234 replays that session).

@@ -5,7 +5,7 @@
 set -eu
 
 PACKAGES="
-    g++ cmake make
+    g++ cmake make ninja-build
     qt6-base-dev libsdl2-dev
     fonts-wine fonts-liberation2
 "
