@@ -1,8 +1,10 @@
 # Reading Qt's headers takes most of the time of compiling each of the game's
-# files that use the widgets. The game's libraries read them precompiled
-# instead, made once per build tree. The tests cannot share one set: Qt's
-# test library gives each test folder a macro of its own. ccache cannot
-# cache a file that uses them, so a tree built through ccache goes without.
+# files that use the widgets, and each widget test's. They read them
+# precompiled instead, one set made once per build tree. The set leaves out
+# Qt's test library, whose header reads macros that differ from one test
+# folder to the next: a set is only read with the macros it was made with
+# (the compiler says so, and `make test` stops there). ccache cannot cache a
+# file that uses them, so a tree built through ccache goes without.
 if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
     function(use_precompiled_qt target)
     endfunction()
@@ -16,6 +18,7 @@ set(qt_headers
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled_qt.cpp CONTENT "")
 
 add_library(precompiled_qt OBJECT ${CMAKE_BINARY_DIR}/precompiled_qt.cpp)
+set_target_properties(precompiled_qt PROPERTIES AUTOMOC OFF)
 target_link_libraries(precompiled_qt PRIVATE Qt6::Widgets)
 target_precompile_headers(precompiled_qt PRIVATE ${qt_headers})
 function(use_precompiled_qt target)
