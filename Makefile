@@ -22,7 +22,7 @@ SOAK_SEED := $(shell date +%s)
 # setting once made, so switching between the two rebuilds nothing.
 test: WARNINGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: run install package test bench soak deps test-deps game build sanitized fuzz
+.PHONY: run install package test bench soak deps test-deps game build sanitized fuzz fuzzer
 
 run: game
 	./$(BUILD)/tumblekast
@@ -47,9 +47,17 @@ package: test-deps
 	cmake --build $(PACKAGE) --target tumblekast -j $(JOBS)
 	cd $(PACKAGE) && cpack -G DEB
 
-test: build sanitized fuzz
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
+# The fuzzer keeps one core busy for its minute, while the tests, which often
+# wait, run beside it; its report follows theirs. The package test, which
+# builds the whole game once more, runs last and alone.
+test: build sanitized fuzzer
+	@$(FUZZ_RUN) > $(FUZZ)/run.log 2>&1 & fuzzing=$$!; \
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --label-exclude "^alone$$" && \
+	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS); tested=$$?; \
+	wait $$fuzzing; fuzzed=$$?; \
+	if [ $$fuzzed -eq 0 ]; then tail -n 12 $(FUZZ)/run.log; else cat $(FUZZ)/run.log; fi; \
+	[ $$tested -eq 0 ] && [ $$fuzzed -eq 0 ]
+	ctest --test-dir $(BUILD) --output-on-failure --label-regex "^alone$$"
 
 # The benchmarks need a real X server for the dice table to show its frames.
 # The game's sound goes to a PulseAudio null sink of the benchmark's own.
@@ -92,9 +100,13 @@ sanitized: test-deps
 # A short libFuzzer run over the settings file reader and writer. New inputs
 # it finds go to $(FUZZ)/corpus, and the input of a crash, leak or timeout to
 # $(FUZZ)/artifacts; the seeds stay as they are.
-fuzz: test-deps
+FUZZ_RUN = $(FUZZ_TMPDIR) $(FUZZ)/tests/fuzz/settings_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	-print_final_stats=1 -artifact_prefix=$(FUZZ)/artifacts/ $(FUZZ)/corpus tests/fuzz/seeds
+
+fuzz: fuzzer
+	$(FUZZ_RUN)
+
+fuzzer: test-deps
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTUMBLEKAST_FUZZ=ON $(WARNINGS)
 	cmake --build $(FUZZ) --target settings_fuzzer -j $(JOBS)
 	mkdir -p $(FUZZ)/corpus $(FUZZ)/artifacts
-	$(FUZZ_TMPDIR) $(FUZZ)/tests/fuzz/settings_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
-		-artifact_prefix=$(FUZZ)/artifacts/ $(FUZZ)/corpus tests/fuzz/seeds
