@@ -15,7 +15,7 @@ protected:
     // starts with `moment`.
     void deliverAt(const std::string& moment, std::function<void()> input)
     {
-        host.onHandOut = [this, moment, input, delivered = false](const std::string& call) mutable {
+        host.onHandOut = [moment, input, delivered = false](const std::string& call) mutable {
             if (!delivered && call.rfind(moment, 0) == 0) {
                 delivered = true;
                 input();
