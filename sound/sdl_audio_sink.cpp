@@ -3,6 +3,7 @@
 #include "deferred_audio.h"
 #include "sdl_audio_api.h"
 #include "standard_error_muted.h"
+#include "wave_samples.h"
 
 #include <QObject>
 
@@ -17,7 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int SampleRate = 22050;
 // Small, so that a new sound cuts the old one off without a noticeable lag.
 constexpr Uint16 BufferSamples = 512;
 // Silence handed out after the last sound before the device is closed. With

@@ -6,8 +6,6 @@ namespace tumblekast {
 
 namespace {
 
-constexpr std::uint32_t SampleRate = 22050;
-
 class ByteReader {
 public:
     explicit ByteReader(std::span<const std::uint8_t> bytes)
