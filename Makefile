@@ -94,9 +94,12 @@ build: test-deps
 
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # built by clang: it compiles them in about two thirds of GCC's time, and the
-# code meets a second compiler's warnings.
+# code meets a second compiler's warnings. Each library and test program is
+# compiled as one file (a unity build), which takes half the time again; the
+# plain tree still compiles every file on its own, so a missing include shows.
 sanitized: test-deps
-	cmake -S . -B $(SANITIZED) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKAST_SANITIZE=ON -DBUILD_TESTING=ON $(WARNINGS)
+	cmake -S . -B $(SANITIZED) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON \
+		-DTUMBLEKAST_SANITIZE=ON -DBUILD_TESTING=ON $(WARNINGS)
 	cmake --build $(SANITIZED) -j $(JOBS)
 
 # A short libFuzzer run over the settings file reader and writer. New inputs
