@@ -21,6 +21,13 @@ add_library(precompiled_qt OBJECT ${CMAKE_BINARY_DIR}/precompiled_qt.cpp)
 set_target_properties(precompiled_qt PROPERTIES AUTOMOC OFF)
 target_link_libraries(precompiled_qt PRIVATE Qt6::Widgets)
 target_precompile_headers(precompiled_qt PRIVATE ${qt_headers})
+# A set is only read by files compiled as it was. The libraries' files are
+# position-independent code; so are the programs' that read it (as Qt 6.4
+# makes them anyway, and Qt 6.8 does not).
 function(use_precompiled_qt target)
     target_precompile_headers(${target} REUSE_FROM precompiled_qt)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        target_compile_options(${target} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+    endif()
 endfunction()
