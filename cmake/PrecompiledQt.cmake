@@ -21,13 +21,11 @@ add_library(precompiled_qt OBJECT ${CMAKE_BINARY_DIR}/precompiled_qt.cpp)
 set_target_properties(precompiled_qt PROPERTIES AUTOMOC OFF)
 target_link_libraries(precompiled_qt PRIVATE Qt6::Widgets)
 target_precompile_headers(precompiled_qt PRIVATE ${qt_headers})
-# A set is only read by files compiled as it was. The libraries' files are
-# position-independent code; so are the programs' that read it (as Qt 6.4
-# makes them anyway, and Qt 6.8 does not).
+# A set is only read by files compiled as it was made. It and every file that
+# reads it are position-independent code: Qt 6.4 asks that of its users, Qt
+# 6.8 does not, and a tree without the hardening leaves it to the compiler.
+target_compile_options(precompiled_qt PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
 function(use_precompiled_qt target)
     target_precompile_headers(${target} REUSE_FROM precompiled_qt)
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
-        target_compile_options(${target} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
-    endif()
+    target_compile_options(${target} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
 endfunction()
