@@ -6,14 +6,14 @@ set -eu
 
 PACKAGES="
     g++ cmake make ninja-build
-    qt6-base-dev libsdl2-dev
+    qt6-base-dev libsdl2-dev libxkbcommon-dev
     fonts-wine fonts-liberation2
 "
 TEST_PACKAGES="
     pkg-config
     libgtest-dev libbenchmark-dev qt6-base-private-dev
     clang libclang-rt-dev
-    xvfb xauth libxcb1-dev
+    xvfb xauth libxcb1-dev dbus-daemon
     desktop-file-utils appstream
     dpkg-dev file lintian
 "

@@ -1,3 +1,4 @@
+#include "accessible_application.h"
 #include "classic_style.h"
 #include "frame_upload.h"
 #include "game_accessibility.h"
@@ -7,7 +8,6 @@
 #include "session_end.h"
 #include "window_font.h"
 
-#include <QApplication>
 #include <QToolButton>
 
 using namespace tumblekast;
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     // The menu bar is part of the window's layout, whose heights count it;
     // a desktop-wide menu bar would take it out of the window.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication application(argc, argv);
+    AccessibleApplication application(argc, argv);
     // The main window's caption, name and version, is the title the taskbar
     // shows. A display name would be appended to every dialog's
     // caption on X11, so the application keeps only its plain name.
