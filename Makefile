@@ -97,9 +97,12 @@ build: test-deps
 # code meets a second compiler's warnings. Each library and test program is
 # compiled as one file (a unity build), which takes half the time again; the
 # plain tree still compiles every file on its own, so a missing include shows.
+# lld links the sanitized programs in a quarter of the time; the plain tree
+# keeps the system's linker, which marks the hardened program as the
+# package's is.
 sanitized: test-deps
 	cmake -S . -B $(SANITIZED) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON \
-		-DTUMBLEKAST_SANITIZE=ON -DBUILD_TESTING=ON $(WARNINGS)
+		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DTUMBLEKAST_SANITIZE=ON -DBUILD_TESTING=ON $(WARNINGS)
 	cmake --build $(SANITIZED) -j $(JOBS)
 
 # A short libFuzzer run over the settings file reader and writer. New inputs

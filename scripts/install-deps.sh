@@ -12,7 +12,7 @@ PACKAGES="
 TEST_PACKAGES="
     pkg-config
     libgtest-dev libbenchmark-dev qt6-base-private-dev
-    clang libclang-rt-dev
+    clang libclang-rt-dev lld
     xvfb xauth libxcb1-dev dbus-daemon
     desktop-file-utils appstream
     dpkg-dev file lintian
