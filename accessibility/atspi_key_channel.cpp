@@ -2,7 +2,6 @@
 
 #include "atspi_key_event.h"
 
-#include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -30,12 +29,38 @@ QDBusConnection accessibilityBus()
 AtspiKeyChannel::AtspiKeyChannel()
 {
     qDBusRegisterMetaType<AtspiKeyEvent>();
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive())
+        findBus();
+}
+
+AtspiKeyChannel::~AtspiKeyChannel()
+{
+    QAccessible::removeActivationObserver(this);
+    QDBusConnection::disconnectFromBus(BusName);
+}
+
+bool AtspiKeyChannel::readerListens()
+{
+    // Qt's own bridge tells readers of keys only while accessibility is on,
+    // and so does this one.
+    return QAccessible::isActive() && accessibilityBus().isConnected();
+}
+
+void AtspiKeyChannel::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        findBus();
+}
+
+void AtspiKeyChannel::findBus()
+{
     QDBusConnection session = QDBusConnection::sessionBus();
-    if (!session.isConnected())
+    if (accessibilityBus().isConnected() || !session.isConnected())
         return;
-    const QDBusMessage askAddress = QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-        QStringLiteral("GetAddress"));
+    QDBusMessage askAddress = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
+        QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    askAddress.setAutoStartService(false);
     auto* call = new QDBusPendingCallWatcher(session.asyncCall(askAddress), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
@@ -43,18 +68,6 @@ AtspiKeyChannel::AtspiKeyChannel()
         if (address.isValid())
             QDBusConnection::connectToBus(address.value(), BusName);
     });
-}
-
-AtspiKeyChannel::~AtspiKeyChannel()
-{
-    QDBusConnection::disconnectFromBus(BusName);
-}
-
-bool AtspiKeyChannel::readerListens() const
-{
-    // Qt switches accessibility on when the desktop asks for it; its own
-    // bridge tells readers of keys only then, and so does this one.
-    return QAccessible::isActive() && accessibilityBus().isConnected();
 }
 
 void AtspiKeyChannel::tell(const QKeyEvent& key, Answer answer)

@@ -18,7 +18,7 @@ public:
     using Answer = std::function<void(bool kept)>;
 
     virtual ~ReaderKeyChannel() = default;
-    virtual bool readerListens() const = 0;
+    virtual bool readerListens() = 0;
     // Answers later, from the event loop or from a pause of the game's.
     virtual void tell(const QKeyEvent& key, Answer answer) = 0;
 };

@@ -40,8 +40,15 @@ class FakeBusLauncher final : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.a11y.Bus")
 
+public:
+    int asked = 0;
+
 public slots:
-    QString GetAddress() { return qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"); }
+    QString GetAddress()
+    {
+        ++asked;
+        return qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    }
 };
 
 // Switched on as the desktop's bridge does when a reader asks for it.
@@ -107,8 +114,10 @@ std::optional<bool> AtspiKeyChannelTest::tell(AtspiKeyChannel& channel, QChar ke
 void AtspiKeyChannelTest::noReaderListensWhileAccessibilityIsOff()
 {
     AtspiKeyChannel channel;
-    QTest::qWait(100);
     QVERIFY(!channel.readerListens());
+    QTest::qWait(100);
+    // Asking would start the bus where the desktop has not.
+    QCOMPARE(m_launcher.asked, 0);
     switchAccessibility(true);
     QTRY_VERIFY(channel.readerListens());
 }

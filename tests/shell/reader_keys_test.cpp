@@ -39,7 +39,7 @@ public:
         : m_log(log)
     {
     }
-    bool readerListens() const override { return m_log.listens; }
+    bool readerListens() override { return m_log.listens; }
     void tell(const QKeyEvent& key, Answer answer) override
     {
         m_log.told << keyName(key);
