@@ -36,8 +36,8 @@ AtspiKeyEvent describeKey(const QKeyEvent& key)
 {
     const QString text = key.text();
     const bool typed = typesText(text);
-    // Readers match their commands on keysym names; a space, which is no
-    // name, goes by its own.
+    // Readers match their commands on keysym names. A typed character is
+    // its own name, but a typed space is not; it goes by "space".
     const bool namedByText = typed && text != QLatin1String(" ");
     return AtspiKeyEvent{
         .kind = key.type() == QEvent::KeyRelease ? AtspiKeyEvent::Released : AtspiKeyEvent::Pressed,
