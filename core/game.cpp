@@ -47,10 +47,7 @@ void Game::CategoryClick(int row) { accept({ Action::Book, row }); }
 void Game::accept(Input input)
 {
     if (m_inputRunsNow) {
-        m_inputRunsNow = false;
-        run(input);
-        m_host.ActionFinished();
-        m_inputRunsNow = true;
+        m_letIn.push_back(input);
         return;
     }
     if (m_busy) {
@@ -58,67 +55,95 @@ void Game::accept(Input input)
         return;
     }
     m_busy = true;
-    run(input);
+    m_running = runWithWaitingInput(input);
+    m_running.start([this] {
+        m_busy = false;
+        m_host.OperationsDone();
+    });
+}
+
+Task<> Game::runWithWaitingInput(Input first)
+{
+    co_await run(first);
     m_host.ActionFinished();
     while (!m_waiting.empty()) {
         const Input next = m_waiting.front();
         m_waiting.pop_front();
-        run(next);
+        co_await run(next);
         m_host.ActionFinished();
     }
-    m_busy = false;
 }
 
-void Game::run(Input input)
+Task<> Game::run(Input input)
 {
     switch (input.action) {
     case Action::Roll:
-        roll();
+        co_await roll();
         break;
     case Action::Select:
-        toggleMark(input.argument);
+        co_await toggleMark(input.argument);
         break;
     case Action::Invert:
-        invertMarks();
+        co_await invertMarks();
         break;
     case Action::Sort:
-        letWaitingInputIn();
+        co_await letWaitingInputIn();
         sortDice();
         break;
     case Action::Book:
-        book(input.argument);
+        co_await book(input.argument);
         break;
     }
 }
 
-void Game::letWaitingInputIn()
+// Each piece of waiting input is delivered in turn and whatever it asks of
+// the game runs to its end, nested in this operation, before the next piece.
+Task<> Game::letWaitingInputIn()
 {
-    m_inputRunsNow = true;
-    m_host.ProcessPendingInput();
-    m_inputRunsNow = false;
+    for (;;) {
+        m_inputRunsNow = true;
+        const bool delivered = co_await m_host.HandleNextWaitingInput();
+        m_inputRunsNow = false;
+        while (!m_letIn.empty()) {
+            const Input next = m_letIn.front();
+            m_letIn.pop_front();
+            co_await run(next);
+            m_host.ActionFinished();
+        }
+        if (!delivered)
+            co_return;
+    }
 }
 
-void Game::roll()
+// Input delivered here reaches a busy game and waits for the operation's end.
+Task<> Game::deliverWaitingInput()
 {
-    letWaitingInputIn();
+    bool delivered = true;
+    while (delivered)
+        delivered = co_await m_host.HandleNextWaitingInput();
+}
+
+Task<> Game::roll()
+{
+    co_await letWaitingInputIn();
     const int first = m_state.RollNo == 1 ? 1 : SlotCount + 1 - m_state.markCount();
     if (first > SlotCount) {
         m_host.ShowInformation("Please select which dice to roll.");
-        return;
+        co_return;
     }
-    RemoveDice();
+    co_await RemoveDice();
 
     const std::string count = std::to_string(SlotCount + 1 - first);
-    m_host.PlayWave("Shake_" + count, true);
-    m_host.PlayWave("Roll_" + count, false);
+    co_await m_host.PlayWave("Shake_" + count, true);
+    co_await m_host.PlayWave("Roll_" + count, false);
     for (int slot = first; slot <= SlotCount; ++slot) {
         const int face = m_faces.NextFace();
         m_state.Dice[slot] = static_cast<uint8_t>(face);
-        m_host.RollInDie(slot, face);
+        co_await m_host.RollInDie(slot, face);
     }
     // The new dice are not counted yet: input that arrives now must wait.
     if (m_host.SortDiceAutomatically()) {
-        m_host.ProcessPendingInput();
+        co_await deliverWaitingInput();
         sortDice();
     }
     m_state.FaceCount = AnalyzeDice(m_state.Dice);
@@ -126,30 +151,30 @@ void Game::roll()
     showRollButton();
 }
 
-void Game::toggleMark(int slot)
+Task<> Game::toggleMark(int slot)
 {
     // The window passes only slots it has, but the game is not to read
     // beyond its table for any caller.
     if (slot < 1 || slot > SlotCount)
-        return;
+        co_return;
     const int face = m_state.Dice[slot];
     if (face == 0 || m_state.RollNo >= NoRollLeft) {
-        m_host.PlayWave("Baah", false);
-        return;
+        co_await m_host.PlayWave("Baah", false);
+        co_return;
     }
-    m_host.PlayWave("Click", false);
+    co_await m_host.PlayWave("Click", false);
     if (m_state.RollMark[slot])
-        m_host.UnmarkDie(slot, face);
+        co_await m_host.UnmarkDie(slot, face);
     else
-        m_host.MarkDie(slot, face);
+        co_await m_host.MarkDie(slot, face);
     m_state.RollMark[slot] = !m_state.RollMark[slot];
 }
 
-void Game::invertMarks()
+Task<> Game::invertMarks()
 {
-    letWaitingInputIn();
+    co_await letWaitingInputIn();
     for (int slot = 1; slot <= SlotCount; ++slot)
-        toggleMark(slot);
+        co_await toggleMark(slot);
 }
 
 // A stable bubble sort: equal faces keep their order and marks travel with
@@ -172,11 +197,11 @@ void Game::sortDice()
 
 // The marked dice leave from left to right, then the kept ones close up to
 // the left in their old order.
-void Game::RemoveDice()
+Task<> Game::RemoveDice()
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         if (m_state.RollMark[slot]) {
-            m_host.DropDie(slot, m_state.Dice[slot]);
+            co_await m_host.DropDie(slot, m_state.Dice[slot]);
             m_state.Dice[slot] = 0;
         }
         m_state.RollMark[slot] = false;
@@ -189,7 +214,7 @@ void Game::RemoveDice()
         while (target > 1 && m_state.Dice[target - 1] == 0)
             --target;
         if (target < slot) {
-            m_host.SlideDie(slot, target, face);
+            co_await m_host.SlideDie(slot, target, face);
             m_state.Dice[target] = m_state.Dice[slot];
             m_state.Dice[slot] = 0;
         }
@@ -198,52 +223,53 @@ void Game::RemoveDice()
 
 // The finished turn's dice are still on the table: input that arrives now
 // must wait for the next turn to begin.
-void Game::EnableRoll()
+Task<> Game::EnableRoll()
 {
-    m_host.ProcessPendingInput();
+    co_await deliverWaitingInput();
     m_state.RollMark.fill(true);
     m_state.RollMark[0] = false;
-    RemoveDice();
+    co_await RemoveDice();
     m_state.RollNo = 1;
     showRollButton();
 }
 
-bool Game::CheckScore()
+Task<bool> Game::CheckScore()
 {
     if (!m_state.tableEmpty())
-        return true;
-    m_host.PlayWave("Baah", false);
-    return false;
+        co_return true;
+    co_await m_host.PlayWave("Baah", false);
+    co_return false;
 }
 
-void Game::book(int row)
+Task<> Game::book(int row)
 {
     // Sum, Bonus and Total have no button; nor has a row off the sheet.
     const CategoryRule* rule = ruleForRow(row);
     if (!rule)
-        return;
+        co_return;
     // A booked category's button is disabled; a click that waited while it was
     // being booked must not book it twice.
     if (m_state.Score[row] != EmptyRow)
-        return;
-    if (!CheckScore())
-        return;
+        co_return;
+    const bool scoreable = co_await CheckScore();
+    if (!scoreable)
+        co_return;
 
     const std::optional<int> value = rule->value(m_state.FaceCount);
     if (!value && !m_host.Confirm(rule->scratchQuestion))
-        return;
+        co_return;
 
     // A scratched Yatzy is recorded before its button goes grey.
     if (!value && row == Row::Yatzy) {
-        SetScore(row, 0);
+        co_await SetScore(row, 0);
         m_host.DisableCategory(row);
-        return;
+        co_return;
     }
     m_host.DisableCategory(row);
-    SetScore(row, value.value_or(0));
+    co_await SetScore(row, value.value_or(0));
 }
 
-void Game::SetScore(int row, int value)
+Task<> Game::SetScore(int row, int value)
 {
     const ScoreWrites writes = recordScore(m_state.Score, row, value, m_state.RollNo);
     if (writes.earlyMark) {
@@ -260,7 +286,7 @@ void Game::SetScore(int row, int value)
     if (writes.gameOver)
         m_host.ShowInformation("Wheeeeeeeeeeeeeeeeeeeee");
     else
-        EnableRoll();
+        co_await EnableRoll();
 }
 
 void Game::showRollButton()

@@ -22,16 +22,16 @@ const RollButtonLook& rollButtonLook(int rollNo);
 
 // The turn cycle, the bookings and the end of the game.
 //
-// The public operations are the player's input. An operation hands control
-// out while it animates, plays a sound or lets waiting input be delivered.
-// A roll, a sort and an inversion begin by letting waiting input in, before
-// they look at the game: that input is handled there and then, and the
-// operation goes on from the state it leaves. Input that arrives at any other
-// moment would meet a half-done operation (new dice not yet counted, a turn
-// half ended), so it is kept in arrival order and handled as soon as the
-// operation has finished. Every action thus sees a finished state: a turn has
-// at most three rolls, books exactly one category, and no empty slot is ever
-// counted.
+// The public operations are the player's input. An operation pauses while it
+// animates, plays a waited sound or lets waiting input be delivered, and the
+// host's event loop resumes it. A roll, a sort and an inversion begin by
+// letting waiting input in, before they look at the game: that input is
+// handled there and then, and the operation goes on from the state it leaves.
+// Input that arrives at any other moment would meet a half-done operation (new
+// dice not yet counted, a turn half ended), so it is kept in arrival order and
+// handled as soon as the operation has finished. Every action thus sees a
+// finished state: a turn has at most three rolls, books exactly one category,
+// and no empty slot is ever counted.
 class Game {
 public:
     Game(GameHost& host, FaceSource& faces);
@@ -47,6 +47,9 @@ public:
     void CategoryClick(int row);
 
     const GameState& state() const { return m_state; }
+    // True from the start of an operation until it and the input that waited
+    // for it have run to their end.
+    bool busy() const { return m_busy; }
 
 private:
     enum class Action { Roll, Select, Invert, Sort, Book };
@@ -56,19 +59,21 @@ private:
     };
 
     void accept(Input input);
-    void run(Input input);
-    void letWaitingInputIn();
+    Task<> runWithWaitingInput(Input first);
+    Task<> run(Input input);
+    Task<> letWaitingInputIn();
+    Task<> deliverWaitingInput();
 
-    void roll();
-    void toggleMark(int slot);
-    void invertMarks();
+    Task<> roll();
+    Task<> toggleMark(int slot);
+    Task<> invertMarks();
     void sortDice();
-    void book(int row);
+    Task<> book(int row);
 
-    void RemoveDice();
-    void EnableRoll();
-    bool CheckScore();
-    void SetScore(int row, int value);
+    Task<> RemoveDice();
+    Task<> EnableRoll();
+    Task<bool> CheckScore();
+    Task<> SetScore(int row, int value);
     void showRollButton();
 
     GameHost& m_host;
@@ -77,7 +82,12 @@ private:
     bool m_busy = false;
     // True only while a roll, sort or inversion lets waiting input in.
     bool m_inputRunsNow = false;
+    // Input let in by a roll, sort or inversion, to be run there.
+    std::deque<Input> m_letIn;
     std::deque<Input> m_waiting;
+    // The operation under way, with the input that waited for it; kept once
+    // done until the next one replaces it.
+    Task<> m_running;
 };
 
 }

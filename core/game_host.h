@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_state.h"
+#include "task.h"
 
 #include <string_view>
 
@@ -12,23 +13,26 @@ enum class RollPlate {
 };
 
 // Everything the game asks of the world around it. The main window implements
-// it for real; the tests implement it as a recorder. Each call returns only
-// when its drawing, animation, sound start or box is done.
+// it for real; the tests implement it as a recorder. A call that returns a
+// task has ended when the task has: the game awaits each animation, waited
+// sound and delivery of waiting input before it goes on. The other calls are
+// done when they return.
 class GameHost {
 public:
     virtual ~GameHost() = default;
 
     // The dice table.
     virtual void PaintTable() = 0;
-    virtual void RollInDie(int slot, int face) = 0;
-    virtual void DropDie(int slot, int face) = 0;
-    virtual void SlideDie(int fromSlot, int toSlot, int face) = 0;
-    virtual void MarkDie(int slot, int face) = 0;
-    virtual void UnmarkDie(int slot, int face) = 0;
+    virtual Task<> RollInDie(int slot, int face) = 0;
+    virtual Task<> DropDie(int slot, int face) = 0;
+    virtual Task<> SlideDie(int fromSlot, int toSlot, int face) = 0;
+    virtual Task<> MarkDie(int slot, int face) = 0;
+    virtual Task<> UnmarkDie(int slot, int face) = 0;
     virtual void RedrawDice(const DiceRow& dice, const MarkRow& marks) = 0;
 
-    // Sound: with `wait` the call returns when the sound has ended.
-    virtual void PlayWave(std::string_view name, bool wait) = 0;
+    // Sound: with `wait` the task ends when the sound has ended, otherwise
+    // as soon as it has started.
+    virtual Task<> PlayWave(std::string_view name, bool wait) = 0;
 
     // The option check marks the game itself reads.
     virtual bool SortDiceAutomatically() const = 0;
@@ -46,11 +50,14 @@ public:
     virtual void WriteEarlyMark(int row, int mark) = 0;
     virtual void WriteScore(int row, int value) = 0;
 
-    // Lets input that has been waiting be delivered now.
-    virtual void ProcessPendingInput() = 0;
+    // Delivers the piece of input that has waited longest, and waits for
+    // whatever it opened (a menu) to close. False when no input waited.
+    virtual Task<bool> HandleNextWaitingInput() = 0;
     // One piece of the player's input has been handled to its end, refused
     // or not: whoever tells the player what happened may do so now.
     virtual void ActionFinished() = 0;
+    // No operation runs any more: input that waited meanwhile may go on.
+    virtual void OperationsDone() = 0;
 };
 
 }

@@ -6,7 +6,7 @@ set -eu
 
 PACKAGES="
     g++ cmake make ninja-build
-    qt6-base-dev libsdl2-dev libxkbcommon-dev
+    qt6-base-dev libsdl2-dev
     fonts-wine fonts-liberation2
 "
 TEST_PACKAGES="

@@ -132,8 +132,7 @@ void TAboutForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
         return;
-    const std::optional<QChar> key = typedCharacter(*event);
-    if (key && pressAccessKey(*BtnOK, *key))
+    if (pressAccessKey(*BtnOK, *event))
         return;
     QDialog::keyPressEvent(event);
 }

@@ -3,52 +3,44 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QShortcutEvent>
 
 namespace tumblekast {
 
 namespace {
 
-class ImmediateAccessKey final : public QObject {
-public:
-    using QObject::QObject;
+constexpr Qt::KeyboardModifiers Commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-    // An ambiguous key is left to the toolkit, which then clicks nothing.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
-            return false;
-        static_cast<QAbstractButton*>(watched)->click();
-        return true;
-    }
-};
+// The toolkit names letter keys by their capitals, whatever Shift does.
+bool isButtonsLetter(const QAbstractButton& button, const QKeyEvent& event)
+{
+    if (!button.isEnabled() || !button.isVisible())
+        return false;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(button.text());
+    return !mnemonic.isEmpty() && mnemonic[0].key() == event.key();
+}
 
 }
 
 std::optional<QChar> typedCharacter(const QKeyEvent& event)
 {
     const QString text = event.text();
-    const bool command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (text.size() != 1 || command)
+    if (text.size() != 1 || (event.modifiers() & Commands))
         return std::nullopt;
     return text.front();
 }
 
-bool pressAccessKey(QAbstractButton& button, QChar key)
+bool isAccessKey(const QAbstractButton& button, const QKeyEvent& event)
 {
-    if (!button.isEnabled() || !button.isVisible())
-        return false;
-    const QKeySequence mnemonic = QKeySequence::mnemonic(button.text());
-    // The toolkit names letter keys by their capitals.
-    if (mnemonic.isEmpty() || mnemonic[0].key() != key.toUpper().unicode())
+    return (event.modifiers() & Commands) == Qt::AltModifier && isButtonsLetter(button, event);
+}
+
+bool pressAccessKey(QAbstractButton& button, const QKeyEvent& event)
+{
+    const bool plain = !(event.modifiers() & Commands);
+    if (!(plain || isAccessKey(button, event)) || !isButtonsLetter(button, event))
         return false;
     button.click();
     return true;
-}
-
-void clickAtOnceOnAltAccessKey(QAbstractButton& button)
-{
-    button.installEventFilter(new ImmediateAccessKey(&button));
 }
 
 }

@@ -13,15 +13,12 @@ namespace tumblekast {
 // none: those are commands, answered by shortcuts and menus.
 std::optional<QChar> typedCharacter(const QKeyEvent& event);
 
-// Offers a typed character to a button as its access key, the letter marked
-// with "&" in its caption: an enabled, visible button whose key it is gets
-// clicked. The toolkit itself only answers the key together with Alt.
-bool pressAccessKey(QAbstractButton& button, QChar key);
+// Whether the key is the button's access key held with Alt, the letter marked
+// with "&" in its caption, while the button can be clicked.
+bool isAccessKey(const QAbstractButton& button, const QKeyEvent& event);
 
-// Makes the button click at once when its key is pressed together with Alt.
-// The toolkit would hold the button down for a tenth of a second and click
-// only then, even if the button had been disabled meanwhile; keys typed in
-// that moment would be handled before the click.
-void clickAtOnceOnAltAccessKey(QAbstractButton& button);
+// Offers a key to a button as its access key, typed alone or with Alt: an
+// enabled, visible button whose key it is gets clicked.
+bool pressAccessKey(QAbstractButton& button, const QKeyEvent& event);
 
 }

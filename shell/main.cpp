@@ -1,13 +1,12 @@
-#include "accessible_application.h"
 #include "classic_style.h"
 #include "frame_upload.h"
 #include "game_accessibility.h"
 #include "main_form.h"
 #include "message_boxes.h"
-#include "precise_sleep.h"
 #include "session_end.h"
 #include "window_font.h"
 
+#include <QApplication>
 #include <QToolButton>
 
 using namespace tumblekast;
@@ -18,7 +17,7 @@ int main(int argc, char* argv[])
     // The menu bar is part of the window's layout, whose heights count it;
     // a desktop-wide menu bar would take it out of the window.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    AccessibleApplication application(argc, argv);
+    QApplication application(argc, argv);
     // The main window's caption, name and version, is the title the taskbar
     // shows. A display name would be appended to every dialog's
     // caption on X11, so the application keeps only its plain name.
@@ -38,8 +37,7 @@ int main(int argc, char* argv[])
     // also answers the error box that the window's end may show.
     SessionEnd sessionEnd;
     DesktopMessageBoxes boxes;
-    // The shake is waited for as the frames are, answering the screen reader.
-    const std::unique_ptr<AudioSink> audio = openSystemAudio(sleepPreciselyUntil);
+    const std::unique_ptr<AudioSink> audio = openSystemAudio();
     // The window reads the settings and sets up the game as it is made, and
     // writes the settings when it is destroyed on the way out.
     TMainForm MainForm(boxes, *audio);

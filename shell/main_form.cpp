@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "dice_table.h"
 #include "flat_button.h"
+#include "input_gate.h"
 #include "keyboard.h"
 #include "message_boxes.h"
 #include "score_sheet.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -42,7 +44,7 @@ FlatButton* createFlatButton(const char* name, const QRect& geometry, QWidget* p
 }
 
 TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces, const Desktop& desktop,
-    QString installedIn)
+    QString installedIn, EventClock& clock)
     : m_boxes(boxes)
     , m_desktop(desktop)
     , m_sound(audio, [this] { return MainMenuOptionsSoundEffects->isChecked(); })
@@ -66,7 +68,9 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
     client->setBackgroundRole(QPalette::Button);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
-    createControls(client);
+    createControls(client, clock);
+    m_gate = new InputGate(*this, [this] { return m_game && m_game->busy(); });
+    m_gate->holdShortcutsOf(*menuBar());
     // The window holds the keyboard focus itself, so the game's keys come to
     // it as ever, and a screen reader that asks which object has the focus
     // hears "the window" at once instead of searching every die and score
@@ -103,13 +107,13 @@ void TMainForm::setWindowHeight(int height)
 
 // The stacking order is the order of creation: the plate lies under the roll
 // button, and the score box over everything.
-void TMainForm::createControls(QWidget* client)
+void TMainForm::createControls(QWidget* client, EventClock& clock)
 {
     Shape1 = new Shape(PlateColour, client);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(RollButtonGeometry);
 
-    ImgTable = new DiceTable([this] { return MainMenuOptionsAnimateDice->isChecked(); }, client);
+    ImgTable = new DiceTable([this] { return MainMenuOptionsAnimateDice->isChecked(); }, clock, client);
     ImgTable->setObjectName(QStringLiteral("ImgTable"));
     ImgTable->setFocusPolicy(Qt::NoFocus);
     ImgTable->move(8, 16);
@@ -130,7 +134,6 @@ void TMainForm::createBigButtons(QWidget* client)
     BtnRoll->setText(toQString(rollButtonLook(1).caption));
     BtnRoll->setBackdrop(PlateColour);
     setRollPicture(*BtnRoll, look::RollPicture);
-    clickAtOnceOnAltAccessKey(*BtnRoll);
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
 
     BtnSort = createFlatButton("BtnSort", { 178, 104, 100, 100 }, client);
@@ -228,8 +231,18 @@ void TMainForm::FormResize()
 
 // A screen of another ratio has another face; the table and the grid
 // follow it by themselves.
+//
+// The game's own shortcuts (the function keys of the Game menu and the roll
+// button's Alt key) are taken as plain keys: the toolkit would answer a
+// shortcut the moment the window system reports it, ahead of keys typed
+// before it that a screen reader still holds or that wait for the game.
+// As keys they keep their place in line.
 bool TMainForm::event(QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride && takesKeyItself(static_cast<QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::ScreenChangeInternal && font() != windowFont(false, devicePixelRatioF())) {
         setFont(windowFont(false, devicePixelRatioF()));
@@ -245,21 +258,42 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 }
 
 // No control takes the focus, so every key comes to the window. The keys
-// that choose and book a category come first, then a character goes to the
-// roll button as its access key, and only then to the game's own keys. Keys
-// held with Ctrl or Alt are no characters; Alt+R, the function keys and the
-// menus' keys are shortcuts that never arrive here.
+// that choose and book a category come first, then the Game menu's function
+// keys, then a letter goes to the roll button as its access key, with Alt or
+// without, and only then to the game's own keys. Keys held with Ctrl or Alt
+// are no characters; the menus' Alt keys are shortcuts that never arrive here.
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
     if (chooseCategory(*event))
+        return;
+    if (QAction* action = actionOfShortcut(*event)) {
+        action->trigger();
+        return;
+    }
+    if (pressAccessKey(*BtnRoll, *event))
         return;
     const std::optional<QChar> key = typedCharacter(*event);
     if (!key) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (!pressAccessKey(*BtnRoll, *key))
-        FormKeyPress(*key);
+    FormKeyPress(*key);
+}
+
+// The enabled item of the window's menus whose shortcut the key is.
+QAction* TMainForm::actionOfShortcut(const QKeyEvent& event) const
+{
+    const QKeySequence pressed(event.keyCombination());
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty() && action->shortcut() == pressed && action->isEnabled())
+            return action;
+    }
+    return nullptr;
+}
+
+bool TMainForm::takesKeyItself(const QKeyEvent& event) const
+{
+    return actionOfShortcut(event) || isAccessKey(*BtnRoll, event);
 }
 
 // Up and Down choose among the open categories, Home and End the first and

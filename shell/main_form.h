@@ -1,5 +1,6 @@
 #pragma once
 
+#include "event_clock.h"
 #include "flat_button.h"
 #include "game.h"
 #include "game_host.h"
@@ -24,13 +25,16 @@ namespace tumblekast {
 
 class DiceTable;
 class Desktop;
+class InputGate;
 class MessageBoxes;
 class ScoreSheet;
 class Shape;
 
 // The game's one window. It builds the menus and controls, reads the settings
 // when it is made and writes them when it is destroyed, turns clicks and keys
-// into the game's input and carries out what the game asks of it.
+// into the game's input and carries out what the game asks of it. While an
+// operation of the game runs, the window's input waits at its gate and is
+// handed on where the game lets it in, or once the game is done.
 // Its heights are outer ones, as `WindowPlacement` counts them.
 class TMainForm final : public QMainWindow, public GameHost {
     Q_OBJECT
@@ -43,9 +47,11 @@ public:
 
     // `makeFaces` is asked for the source of dice faces once the settings have
     // been applied; by default it is seeded from the clock. A program in
-    // `installedIn` keeps its settings in the player's config folder.
+    // `installedIn` keeps its settings in the player's config folder. The
+    // animations are timed on `clock`.
     TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces = defaultFaces,
-        const Desktop& desktop = systemDesktop(), QString installedIn = installFolder());
+        const Desktop& desktop = systemDesktop(), QString installedIn = installFolder(),
+        EventClock& clock = EventClock::system());
     ~TMainForm() override;
 
     static std::unique_ptr<FaceSource> defaultFaces();
@@ -84,13 +90,13 @@ public:
 
     // GameHost
     void PaintTable() override;
-    void RollInDie(int slot, int face) override;
-    void DropDie(int slot, int face) override;
-    void SlideDie(int fromSlot, int toSlot, int face) override;
-    void MarkDie(int slot, int face) override;
-    void UnmarkDie(int slot, int face) override;
+    Task<> RollInDie(int slot, int face) override;
+    Task<> DropDie(int slot, int face) override;
+    Task<> SlideDie(int fromSlot, int toSlot, int face) override;
+    Task<> MarkDie(int slot, int face) override;
+    Task<> UnmarkDie(int slot, int face) override;
     void RedrawDice(const DiceRow& dice, const MarkRow& marks) override;
-    void PlayWave(std::string_view name, bool wait) override;
+    Task<> PlayWave(std::string_view name, bool wait) override;
     bool SortDiceAutomatically() const override;
     void ShowInformation(std::string_view text) override;
     bool Confirm(std::string_view text) override;
@@ -98,12 +104,15 @@ public:
     void DisableCategory(int row) override;
     void WriteEarlyMark(int row, int mark) override;
     void WriteScore(int row, int value) override;
-    void ProcessPendingInput() override;
+    Task<bool> HandleNextWaitingInput() override;
     void ActionFinished() override;
+    void OperationsDone() override;
 
 signals:
     // The game has handled a piece of input to its end.
     void inputHandled();
+    // No operation runs: the game rests until the next input.
+    void gameResting();
 
 protected:
     bool event(QEvent* event) override;
@@ -115,6 +124,8 @@ private:
     void FormDestroy();
     void FormKeyPress(QChar key);
     bool chooseCategory(const QKeyEvent& event);
+    QAction* actionOfShortcut(const QKeyEvent& event) const;
+    bool takesKeyItself(const QKeyEvent& event) const;
     void FormResize();
 
     void MainMenuGameNewLocalGameClick();
@@ -127,7 +138,7 @@ private:
     void fitMenuBar();
     void createGameMenu();
     void createOptionsMenu();
-    void createControls(QWidget* client);
+    void createControls(QWidget* client, EventClock& clock);
     void createBigButtons(QWidget* client);
     void createScoreBox(QWidget* client);
     void loadButtonPictures();
@@ -145,6 +156,7 @@ private:
     std::unique_ptr<FaceSource> m_faces;
     std::unique_ptr<Game> m_game;
     ScoreSheet* m_sheet = nullptr;
+    InputGate* m_gate = nullptr;
 };
 
 }

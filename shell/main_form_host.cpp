@@ -6,22 +6,26 @@
 #include "score_sheet.h"
 #include "shape.h"
 
-#include <QCoreApplication>
+#include "input_gate.h"
+#include "popups_closed.h"
+
+#include <QApplication>
 #include <QToolButton>
 
 namespace tumblekast {
 
 void TMainForm::PaintTable() { ImgTable->PaintTable(); }
-void TMainForm::RollInDie(int slot, int face) { ImgTable->RollInDie(slot, face); }
-void TMainForm::DropDie(int slot, int face) { ImgTable->DropDie(slot, face); }
-void TMainForm::SlideDie(int fromSlot, int toSlot, int face) { ImgTable->SlideDie(fromSlot, toSlot, face); }
-void TMainForm::MarkDie(int slot, int face) { ImgTable->MarkDie(slot, face); }
-void TMainForm::UnmarkDie(int slot, int face) { ImgTable->UnmarkDie(slot, face); }
+Task<> TMainForm::RollInDie(int slot, int face) { return ImgTable->RollInDie(slot, face); }
+Task<> TMainForm::DropDie(int slot, int face) { return ImgTable->DropDie(slot, face); }
+Task<> TMainForm::SlideDie(int fromSlot, int toSlot, int face) { return ImgTable->SlideDie(fromSlot, toSlot, face); }
+Task<> TMainForm::MarkDie(int slot, int face) { return ImgTable->MarkDie(slot, face); }
+Task<> TMainForm::UnmarkDie(int slot, int face) { return ImgTable->UnmarkDie(slot, face); }
 void TMainForm::RedrawDice(const DiceRow& dice, const MarkRow& marks) { ImgTable->RedrawDice(dice, marks); }
 
-void TMainForm::PlayWave(std::string_view name, bool wait)
+Task<> TMainForm::PlayWave(std::string_view name, bool wait)
 {
     m_sound.PlayWave(name, wait);
+    co_return;
 }
 
 bool TMainForm::SortDiceAutomatically() const
@@ -63,14 +67,26 @@ void TMainForm::WriteScore(int row, int value)
     m_sheet->writeScore(row, value);
 }
 
-void TMainForm::ProcessPendingInput()
+// A menu opened here is part of the operation, as the menu's own loop would
+// be: the operation goes on once it has closed.
+Task<bool> TMainForm::HandleNextWaitingInput()
 {
-    QCoreApplication::processEvents();
+    if (!m_gate->deliverNext())
+        co_return false;
+    if (QApplication::activePopupWidget())
+        co_await popupsClosed();
+    co_return true;
 }
 
 void TMainForm::ActionFinished()
 {
     emit inputHandled();
+}
+
+void TMainForm::OperationsDone()
+{
+    m_gate->deliverWhenIdle();
+    emit gameResting();
 }
 
 }

@@ -21,6 +21,7 @@ constexpr int Step = 8;
 constexpr int RollPause = 4;
 constexpr int DropPause = 8;
 constexpr int LookPause = 16;
+constexpr int NoPicture = -1;
 // A dropping die starts one step below its slot and stops at the first step
 // that leaves it wholly below the image.
 constexpr int DropFirst = SlotTop + Step;
@@ -35,9 +36,10 @@ QRect dieAt(int x, int y) { return { x, y, SlotSize, SlotSize }; }
 
 }
 
-DiceTable::DiceTable(std::function<bool()> animate, QWidget* parent)
+DiceTable::DiceTable(std::function<bool()> animate, EventClock& clock, QWidget* parent)
     : QWidget(parent)
     , m_animate(std::move(animate))
+    , m_pacer(clock)
     , m_ratio(devicePixelRatioF())
     , m_image(DevicePixels::image({ Width, Height }, m_ratio, QImage::Format_RGB32))
     , m_dice(m_ratio)
@@ -45,10 +47,9 @@ DiceTable::DiceTable(std::function<bool()> animate, QWidget* parent)
     setFixedSize(Width, Height);
     // Every pixel comes from the image, so Qt need not clear behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_shown.fill(NoPicture);
     m_image.fill(TableGreen);
 }
-
-void DiceTable::setSleep(std::function<void(int milliseconds)> sleep) { m_sleep = std::move(sleep); }
 
 void DiceTable::PaintTable()
 {
@@ -56,13 +57,13 @@ void DiceTable::PaintTable()
     showFrame(rect());
 }
 
-void DiceTable::RollInDie(int slot, int face)
+Task<> DiceTable::RollInDie(int slot, int face)
 {
     const int last = slotLeft(slot);
     if (!m_animate()) {
-        drawDie(plainImage(face), last, SlotTop);
+        settle(slot, plainImage(face));
         showFrame(dieAt(last, SlotTop));
-        return;
+        co_return;
     }
     for (int x = RightEdge; x >= last; x -= Step) {
         drawDie(plainImage(face), x, SlotTop);
@@ -70,17 +71,20 @@ void DiceTable::RollInDie(int slot, int face)
         redrawRightEdge();
         // The edge changes only where the die covered it, inside this rectangle.
         showFrame(QRect(x, SlotTop, SlotSize + Step, SlotSize));
-        pause(RollPause);
+        if (x == last)
+            m_shown[slot] = plainImage(face);
+        co_await pause(RollPause);
     }
 }
 
-void DiceTable::DropDie(int slot, int face)
+Task<> DiceTable::DropDie(int slot, int face)
 {
     const int x = slotLeft(slot);
+    m_shown[slot] = NoPicture;
     if (!m_animate()) {
         clear(x, SlotTop, x + SlotSize, SlotTop + SlotSize);
         showFrame(slotRect(slot));
-        return;
+        co_return;
     }
     for (int y = DropFirst; y <= DropLast; y += Step) {
         drawDie(markedImage(face), x, y);
@@ -88,49 +92,52 @@ void DiceTable::DropDie(int slot, int face)
         redrawBottomEdge();
         // The edge changes only where the die covered it, inside this rectangle.
         showFrame(QRect(x, y - Step, SlotSize, SlotSize + Step));
-        pause(DropPause);
+        co_await pause(DropPause);
     }
 }
 
-void DiceTable::SlideDie(int fromSlot, int toSlot, int face)
+Task<> DiceTable::SlideDie(int fromSlot, int toSlot, int face)
 {
     const int first = slotLeft(fromSlot);
     const int last = slotLeft(toSlot);
+    m_shown[fromSlot] = NoPicture;
     if (!m_animate()) {
-        drawDie(plainImage(face), last, SlotTop);
+        settle(toSlot, plainImage(face));
         clear(first, SlotTop, first + SlotSize + Step, SlotTop + SlotSize);
         showFrame(QRegion(dieAt(last, SlotTop)) + QRect(first, SlotTop, SlotSize + Step, SlotSize));
-        return;
+        co_return;
     }
     for (int x = first; x >= last; x -= Step) {
         drawDie(plainImage(face), x, SlotTop);
         clear(x + SlotSize, SlotTop, x + SlotSize + Step, SlotTop + SlotSize);
         showFrame(QRect(x, SlotTop, SlotSize + Step, SlotSize));
-        pause(RollPause);
+        if (x == last)
+            m_shown[toSlot] = plainImage(face);
+        co_await pause(RollPause);
     }
 }
 
-void DiceTable::MarkDie(int slot, int face)
+Task<> DiceTable::MarkDie(int slot, int face)
 {
-    changeLook(slot, { shrinkingImage(face, 1), shrinkingImage(face, 2), shrinkingImage(face, 3) }, markedImage(face));
+    return changeLook(slot, { shrinkingImage(face, 1), shrinkingImage(face, 2), shrinkingImage(face, 3) }, markedImage(face));
 }
 
-void DiceTable::UnmarkDie(int slot, int face)
+Task<> DiceTable::UnmarkDie(int slot, int face)
 {
-    changeLook(slot, { shrinkingImage(face, 3), shrinkingImage(face, 2), shrinkingImage(face, 1) }, plainImage(face));
+    return changeLook(slot, { shrinkingImage(face, 3), shrinkingImage(face, 2), shrinkingImage(face, 1) }, plainImage(face));
 }
 
-void DiceTable::changeLook(int slot, const std::array<int, 3>& frames, int finalIndex)
+Task<> DiceTable::changeLook(int slot, std::array<int, 3> frames, int finalIndex)
 {
     const int x = slotLeft(slot);
     if (m_animate()) {
         for (const int index : frames) {
             drawDie(index, x, SlotTop);
             showFrame(slotRect(slot));
-            pause(LookPause);
+            co_await pause(LookPause);
         }
     }
-    drawDie(finalIndex, x, SlotTop);
+    settle(slot, finalIndex);
     showFrame(slotRect(slot));
 }
 
@@ -138,13 +145,21 @@ void DiceTable::RedrawDice(const DiceRow& dice, const MarkRow& marks)
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const int face = dice[slot];
-        drawDie(marks[slot] ? markedImage(face) : plainImage(face), slotLeft(slot), SlotTop);
+        if (face != 0 || marks[slot])
+            settle(slot, marks[slot] ? markedImage(face) : plainImage(face));
     }
     showFrame(QRect(slotLeft(1), SlotTop, slotLeft(SlotCount) + SlotSize - slotLeft(1), SlotSize));
 }
 
+void DiceTable::settle(int slot, int index)
+{
+    m_shown[slot] = index;
+    drawDie(index, slotLeft(slot), SlotTop);
+}
+
 void DiceTable::drawEmptyTable()
 {
+    m_shown.fill(NoPicture);
     m_image.fill(TableGreen);
     fillDevice(QRect(0, 0, m_image.width(), frameWidth()), FrameBlack);
     fillDevice(QRect(0, 0, frameWidth(), m_image.height()), FrameBlack);
@@ -153,35 +168,22 @@ void DiceTable::drawEmptyTable()
 }
 
 // On a screen of another ratio the table is drawn afresh in its device
-// pixels, with the dice its slots show, from the pictures made for it. The
-// image is the table's only memory: between operations each slot holds one
-// of the pictures whole, or nothing.
+// pixels, with the dice its slots show, from the pictures made for it. A die
+// on its way through an animation reappears with the animation's next frame.
 void DiceTable::followScreen()
 {
     const qreal ratio = devicePixelRatioF();
     if (ratio == m_ratio)
         return;
-    std::array<int, SlotCount + 1> shown {};
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        shown[slot] = pictureInSlot(slot);
+    const std::array<int, SlotCount + 1> shown = m_shown;
     m_ratio = ratio;
     m_image = DevicePixels::image({ Width, Height }, m_ratio, QImage::Format_RGB32);
     m_dice = DiceImages(m_ratio);
     drawEmptyTable();
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        drawDie(shown[slot], slotLeft(slot), SlotTop);
-}
-
-// The index of the picture that fills a slot's square, or -1.
-int DiceTable::pictureInSlot(int slot) const
-{
-    QImage square = m_image.copy(DevicePixels::rect(slotRect(slot), m_ratio));
-    square.setDevicePixelRatio(1);
-    for (int index = 0; index < DiceImages::Count; ++index) {
-        if (m_dice.picture(index) == square)
-            return index;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        if (shown[slot] != NoPicture)
+            settle(slot, shown[slot]);
     }
-    return -1;
 }
 
 void DiceTable::paintEvent(QPaintEvent* event)
@@ -245,6 +247,11 @@ void DiceTable::redrawBottomEdge()
 // that follows; update() would only queue it.
 void DiceTable::showFrame(const QRegion& changed) { repaint(changed); }
 
-void DiceTable::pause(int milliseconds) { m_sleep(milliseconds); }
+Later DiceTable::pause(int milliseconds)
+{
+    return Later([this, milliseconds](Later::Ended ended) {
+        m_pacer.wakeAfter(std::chrono::milliseconds(milliseconds), std::move(ended));
+    });
+}
 
 }

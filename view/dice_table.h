@@ -1,9 +1,10 @@
 #pragma once
 
 #include "dice_images.h"
+#include "frame_pacer.h"
 #include "game_state.h"
-#include "precise_sleep.h"
 #include "table_layout.h"
+#include "task.h"
 
 #include <QImage>
 #include <QWidget>
@@ -22,25 +23,23 @@ namespace tumblekast {
 // the table is on, so a die drawn on a finer screen comes from the pictures
 // made for it, and the table is drawn afresh when it moves to another.
 //
-// Animations are synchronous: each frame is drawn, put on screen at once and
-// followed by a pause on the GUI thread, and no input is handled until the
-// operation returns.
+// Each frame of an animation is drawn and put on screen at once, and the
+// animation then pauses until the event loop, timed by `clock`, resumes it;
+// the window goes on answering meanwhile. An animation's task ends with its
+// last frame.
 class DiceTable : public QWidget {
     Q_OBJECT
 
 public:
     // `animate` is the "Animate dice" option, asked afresh by every operation.
-    explicit DiceTable(std::function<bool()> animate, QWidget* parent = nullptr);
-
-    // Replaces the pause between frames, so that tests can count pauses.
-    void setSleep(std::function<void(int milliseconds)> sleep);
+    explicit DiceTable(std::function<bool()> animate, EventClock& clock = EventClock::system(), QWidget* parent = nullptr);
 
     void PaintTable();
-    void RollInDie(int slot, int face);
-    void DropDie(int slot, int face);
-    void SlideDie(int fromSlot, int toSlot, int face);
-    void MarkDie(int slot, int face);
-    void UnmarkDie(int slot, int face);
+    Task<> RollInDie(int slot, int face);
+    Task<> DropDie(int slot, int face);
+    Task<> SlideDie(int fromSlot, int toSlot, int face);
+    Task<> MarkDie(int slot, int face);
+    Task<> UnmarkDie(int slot, int face);
     // Draws every slot afresh, marked dice with their marked face; a slot with
     // no die and no mark is left as it is.
     void RedrawDice(const DiceRow& dice, const MarkRow& marks);
@@ -61,7 +60,8 @@ protected:
 private:
     void drawEmptyTable();
     void followScreen();
-    int pictureInSlot(int slot) const;
+    // Draws picture `index` whole in a slot, which then shows it.
+    void settle(int slot, int index);
     void fill(const QRect& logical, QColor colour);
     void fillDevice(const QRect& device, QColor colour);
     int frameWidth() const;
@@ -70,16 +70,19 @@ private:
     void redrawRightEdge();
     void redrawBottomEdge();
     void showFrame(const QRegion& changed);
-    void pause(int milliseconds);
+    Later pause(int milliseconds);
 
     // Draws the three in-between frames (when animated), then the final look.
-    void changeLook(int slot, const std::array<int, 3>& frames, int finalIndex);
+    Task<> changeLook(int slot, std::array<int, 3> frames, int finalIndex);
 
     std::function<bool()> m_animate;
-    std::function<void(int)> m_sleep = sleepPrecisely;
+    FramePacer m_pacer;
     qreal m_ratio = 1;
     QImage m_image;
     DiceImages m_dice;
+    // The picture each slot shows whole between animations, -1 for none; a
+    // moving die is drawn over whatever it passes.
+    std::array<int, SlotCount + 1> m_shown;
 };
 
 }

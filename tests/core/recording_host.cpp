@@ -32,12 +32,31 @@ void RecordingHost::record(std::string call)
         onHandOut(call);
 }
 
+Task<> RecordingHost::animate(std::string call)
+{
+    record(std::move(call));
+    if (pauseAnimations)
+        co_await Later([this](Later::Ended ended) { paused.push_back(std::move(ended)); });
+}
+
+void RecordingHost::resumeAll()
+{
+    while (!paused.empty()) {
+        const Later::Ended ended = std::move(paused.front());
+        paused.pop_front();
+        ended();
+    }
+}
+
 void RecordingHost::PaintTable() { record("PaintTable"); }
-void RecordingHost::RollInDie(int slot, int face) { record("RollInDie" + args({ slot, face })); }
-void RecordingHost::DropDie(int slot, int face) { record("DropDie" + args({ slot, face })); }
-void RecordingHost::SlideDie(int fromSlot, int toSlot, int face) { record("SlideDie" + args({ fromSlot, toSlot, face })); }
-void RecordingHost::MarkDie(int slot, int face) { record("MarkDie" + args({ slot, face })); }
-void RecordingHost::UnmarkDie(int slot, int face) { record("UnmarkDie" + args({ slot, face })); }
+Task<> RecordingHost::RollInDie(int slot, int face) { return animate("RollInDie" + args({ slot, face })); }
+Task<> RecordingHost::DropDie(int slot, int face) { return animate("DropDie" + args({ slot, face })); }
+Task<> RecordingHost::SlideDie(int fromSlot, int toSlot, int face)
+{
+    return animate("SlideDie" + args({ fromSlot, toSlot, face }));
+}
+Task<> RecordingHost::MarkDie(int slot, int face) { return animate("MarkDie" + args({ slot, face })); }
+Task<> RecordingHost::UnmarkDie(int slot, int face) { return animate("UnmarkDie" + args({ slot, face })); }
 
 void RecordingHost::RedrawDice(const DiceRow& dice, const MarkRow& marks)
 {
@@ -47,9 +66,13 @@ void RecordingHost::RedrawDice(const DiceRow& dice, const MarkRow& marks)
     record("RedrawDice(" + table + ")");
 }
 
-void RecordingHost::PlayWave(std::string_view name, bool wait)
+Task<> RecordingHost::PlayWave(std::string_view name, bool wait)
 {
-    record("PlayWave(" + std::string(name) + (wait ? ",wait)" : ")"));
+    const std::string call = "PlayWave(" + std::string(name) + (wait ? ",wait)" : ")");
+    if (wait)
+        return animate(call);
+    record(call);
+    return [] () -> Task<> { co_return; }();
 }
 
 void RecordingHost::ShowInformation(std::string_view text) { record("Information(" + std::string(text) + ")"); }
@@ -73,7 +96,11 @@ void RecordingHost::SetRollButton(std::string_view caption, bool enabled, RollPl
 void RecordingHost::DisableCategory(int row) { record("DisableCategory" + args({ row })); }
 void RecordingHost::WriteEarlyMark(int row, int mark) { record("WriteEarlyMark" + args({ row, mark })); }
 void RecordingHost::WriteScore(int row, int value) { record("WriteScore" + args({ row, value })); }
-void RecordingHost::ProcessPendingInput() { record("ProcessPendingInput"); }
+Task<bool> RecordingHost::HandleNextWaitingInput()
+{
+    record("ProcessPendingInput");
+    co_return false;
+}
 
 std::vector<std::string> RecordingHost::callsStartingWith(const std::string& prefix) const
 {

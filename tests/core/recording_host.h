@@ -33,15 +33,20 @@ public:
     // and the delivery of waiting input.
     std::function<void(const std::string& call)> onHandOut;
     int finishedActions = 0;
+    int operationsDone = 0;
+    // With this set, every animation and waited sound pauses the game until
+    // the test resumes it through `paused`, as the event loop would.
+    bool pauseAnimations = false;
+    std::deque<Later::Ended> paused;
 
     void PaintTable() override;
-    void RollInDie(int slot, int face) override;
-    void DropDie(int slot, int face) override;
-    void SlideDie(int fromSlot, int toSlot, int face) override;
-    void MarkDie(int slot, int face) override;
-    void UnmarkDie(int slot, int face) override;
+    Task<> RollInDie(int slot, int face) override;
+    Task<> DropDie(int slot, int face) override;
+    Task<> SlideDie(int fromSlot, int toSlot, int face) override;
+    Task<> MarkDie(int slot, int face) override;
+    Task<> UnmarkDie(int slot, int face) override;
     void RedrawDice(const DiceRow& dice, const MarkRow& marks) override;
-    void PlayWave(std::string_view name, bool wait) override;
+    Task<> PlayWave(std::string_view name, bool wait) override;
     bool SortDiceAutomatically() const override { return autoSort; }
     void ShowInformation(std::string_view text) override;
     bool Confirm(std::string_view text) override;
@@ -49,8 +54,14 @@ public:
     void DisableCategory(int row) override;
     void WriteEarlyMark(int row, int mark) override;
     void WriteScore(int row, int value) override;
-    void ProcessPendingInput() override;
+    // Recorded as "ProcessPendingInput"; input the test delivers there is all
+    // that waited.
+    Task<bool> HandleNextWaitingInput() override;
     void ActionFinished() override { ++finishedActions; }
+    void OperationsDone() override { ++operationsDone; }
+
+    // Resumes the paused game, pause after pause, until it pauses no more.
+    void resumeAll();
 
     // The recorded calls whose text starts with `prefix`, in order.
     std::vector<std::string> callsStartingWith(const std::string& prefix) const;
@@ -58,6 +69,7 @@ public:
 
 private:
     void record(std::string call);
+    Task<> animate(std::string call);
 };
 
 }

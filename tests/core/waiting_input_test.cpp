@@ -1,6 +1,7 @@
 #include "categories.h"
 #include "game_fixture.h"
 
+#include <memory>
 #include <random>
 
 namespace tumblekast::test {
@@ -125,6 +126,50 @@ TEST_F(WaitingInput, bookingWaitingAtTheStartOfARollEndsTheTurnFirst)
     EXPECT_EQ(host.callsStartingWith("PlayWave(Shake"), Calls { "PlayWave(Shake_6,wait)" });
     EXPECT_EQ(dice(), "666666");
     EXPECT_EQ(game.state().RollNo, 2);
+}
+
+// A roll that pauses at every frame and at the shake, as the window's event
+// loop makes it: input made in those pauses waits for the roll's end, in the
+// order it came, and the game says once that it is done with all of it.
+TEST_F(WaitingInput, inputMadeWhileTheGamePausesWaitsInItsOrder)
+{
+    host.pauseAnimations = true;
+    faces.push({ 1, 2, 3, 4, 5, 6 });
+    game.BtnRollClick();
+    ASSERT_FALSE(host.paused.empty());
+    EXPECT_TRUE(game.busy());
+    game.SelectDice(3);
+    game.BtnRollClick();
+    EXPECT_EQ(dice(), "000000");
+
+    faces.push({ 4 });
+    host.resumeAll();
+    EXPECT_FALSE(game.busy());
+    EXPECT_EQ(host.operationsDone, 1);
+    EXPECT_EQ(host.finishedActions, 3);
+    // Die 3 was marked after the first roll, then rolled again.
+    EXPECT_EQ(host.callsStartingWith("PlayWave(Shake"), (Calls { "PlayWave(Shake_6,wait)", "PlayWave(Shake_1,wait)" }));
+    EXPECT_EQ(dice(), "124564");
+    EXPECT_EQ(game.state().RollNo, 3);
+}
+
+// A game torn down in the middle of a roll (the window closed under it) is
+// never resumed: what the event loop still has for it does nothing.
+TEST(PausedGame, destroyedMidRollIsNeverResumed)
+{
+    RecordingHost host;
+    host.pauseAnimations = true;
+    ScriptedFaces faces;
+    faces.push({ 1, 2, 3, 4, 5, 6 });
+    auto game = std::make_unique<Game>(host, faces);
+    game->Start();
+    game->BtnRollClick();
+    ASSERT_FALSE(host.paused.empty());
+    game.reset();
+    host.clear();
+    host.resumeAll();
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(host.operationsDone, 0);
 }
 
 // Random input at random moments, with the invariants checked whenever the

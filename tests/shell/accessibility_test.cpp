@@ -1,5 +1,4 @@
 #include "game_accessibility.h"
-#include "precise_sleep.h"
 #include "score_sheet.h"
 #include "table_layout.h"
 #include "test_doubles.h"
@@ -166,7 +165,6 @@ private slots:
     void theLastBookingEndsWithTheFinalTotal();
     void scoreCellsLieOverTheGrid_data();
     void scoreCellsLieOverTheGrid();
-    void queuedCallsAreAnsweredWhileTheDiceRoll();
 
 private:
     // Plays a script of clicks: R the roll button, S sort, I invert, C the
@@ -188,6 +186,7 @@ void AccessibilityTest::init()
     QFile::remove(settingsBesideProgram());
     m_fixture.boxes.shown.clear();
     m_fixture.faces.clear();
+    m_fixture.clock.duringPause = nullptr;
     m_form = m_fixture.makeForm();
     m_accessibility.follow(m_form->game(), *m_form->ImgTable, m_form->scoreSheet(), *m_form->BtnRoll);
     connect(m_form.get(), &TMainForm::inputHandled, &m_accessibility, &GameAccessibility::actionFinished);
@@ -325,13 +324,13 @@ void AccessibilityTest::finishedChangesAreAnnouncedOnce()
     QFETCH(QStringList, events);
     m_fixture.faces = { 3, 1, 4, 1, 5, 6, 2, 2 };
     play(before);
-    int pauses = 0;
-    m_form->ImgTable->setSleep([&](int) { ++pauses; });
+    m_fixture.clock.pauses.clear();
 
     AccessibilityEvents heard(*m_form);
     play(script);
 
     // More frames than events: one event a frame would not pass unnoticed.
+    const auto pauses = qsizetype(m_fixture.clock.pauses.size());
     if (animated)
         QVERIFY2(pauses > events.size(), qPrintable(QString::number(pauses)));
     // What the reader says comes first, then the rest in any order.
@@ -380,10 +379,10 @@ void AccessibilityTest::dieActionDuringARollWaitsForTheRoll()
 {
     m_fixture.faces = { 3, 1, 4, 1, 5, 6 };
     bool pressed = false;
-    m_form->ImgTable->setSleep([&](int) {
+    m_fixture.clock.duringPause = [&] {
         if (!std::exchange(pressed, true))
             die(6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    });
+    };
 
     play("R");
     QVERIFY(pressed);
@@ -662,31 +661,6 @@ void AccessibilityTest::scoreCellsLieOverTheGrid()
     QVERIFY(!cell->state().invisible);
     m_form->hide();
     QVERIFY(cell->state().invisible);
-}
-
-// The game answers the queued calls by which a screen reader asks its
-// questions even while it pauses between frames, yet a press the reader
-// asks for still waits, like a click, until the roll is done.
-void AccessibilityTest::queuedCallsAreAnsweredWhileTheDiceRoll()
-{
-    m_fixture.faces = { 3, 1, 4, 1, 5, 6 };
-    int pausesBeforeTheAnswer = -1;
-    int pauses = 0;
-    QObject answerer;
-    m_form->ImgTable->setSleep([&](int) {
-        if (++pauses == 1) {
-            QMetaObject::invokeMethod(&answerer, [&] { pausesBeforeTheAnswer = pauses; }, Qt::QueuedConnection);
-            die(6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        }
-        sleepPrecisely(0);
-    });
-
-    play("R");
-
-    QCOMPARE(pausesBeforeTheAnswer, 1);
-    QVERIFY(!m_form->game().state().RollMark[6]);
-    QCoreApplication::processEvents();
-    QVERIFY(m_form->game().state().RollMark[6]);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -20,8 +20,9 @@ void NoAudioTest::gamePlaysOnWithoutAnyAudioOutput()
     const std::unique_ptr<AudioSink> audio = openSystemAudio();
     RecordingBoxes boxes;
     std::deque<int> faces { 1, 2, 3, 4, 5, 6, 6 };
-    TMainForm form(boxes, *audio, [&faces] { return std::make_unique<QueuedFaces>(faces); });
-    form.ImgTable->setSleep([](int) { });
+    InstantEventClock clock;
+    TMainForm form(boxes, *audio, [&faces] { return std::make_unique<QueuedFaces>(faces); }, TMainForm::systemDesktop(),
+        installFolder(), clock);
     form.show();
 
     QTest::keyClick(form.windowHandle(), Qt::Key_Space);

@@ -2,6 +2,7 @@
 
 #include "dice_table.h"
 #include "main_form.h"
+#include "settings_location.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -104,8 +105,8 @@ void RandomPlay::startGame()
     auto faces = [this] {
         return std::make_unique<WatchedFaces>(m_random, [this] { m_invariants->observeDraw(m_form->game().state()); });
     };
-    m_form = std::make_unique<TMainForm>(m_boxes, m_audio, faces);
-    m_form->ImgTable->setSleep([this](int) { queueInputWhileBlocked(InputChancePerFrame); });
+    m_clock.duringPause = [this] { queueInputWhileBlocked(InputChancePerFrame); };
+    m_form = std::make_unique<TMainForm>(m_boxes, m_audio, faces, TMainForm::systemDesktop(), installFolder(), m_clock);
     m_form->show();
     m_form->activateWindow();
     if (!QTest::qWaitForWindowActive(m_form.get()))
@@ -116,6 +117,7 @@ void RandomPlay::startGame()
 void RandomPlay::endGame()
 {
     QCoreApplication::removePostedEvents(this, QueuedInputType);
+    m_clock.duringPause = nullptr;
     m_waiting = 0;
     m_bookingsInEndedGames += bookedCategories(m_form->game().state().Score);
     m_form.reset();
@@ -128,8 +130,7 @@ void RandomPlay::step()
         ++m_animatedSteps;
     m_queuedThisStep = 0;
     perform(randomInput(m_random, *m_form), "");
-    checkNow();
-    deliverWaitingInput();
+    settle();
     if (!m_violations.isEmpty() || !allCategoriesBooked(m_form->game().state().Score))
         return;
     // Once everything is booked the player may still roll and mark a while;
@@ -153,28 +154,23 @@ void RandomPlay::queueInputWhileBlocked(double probability)
     QCoreApplication::postEvent(this, new QueuedInput(randomInput(m_random, *m_form)));
 }
 
-// Queued input handled while something else runs is checked with that step;
-// input that arrives when nothing runs is a step of its own.
+// Queued input is checked with the step that queued it.
 bool RandomPlay::event(QEvent* event)
 {
     if (event->type() != QueuedInputType)
         return QObject::event(event);
     --m_waiting;
-    const bool nested = m_depth > 0;
-    if (nested)
+    const bool busy = m_form->game().busy();
+    if (busy)
         ++m_letInWhileBusy;
-    perform(static_cast<QueuedInput*>(event)->input, nested ? "queued, let in while another input was handled: " : "queued: ");
-    if (!nested)
-        checkNow();
+    perform(static_cast<QueuedInput*>(event)->input, busy ? "queued, arrived while the game was busy: " : "queued: ");
     return true;
 }
 
 void RandomPlay::perform(const PlayerInput& input, const char* how)
 {
     remember(QLatin1String(how) + describe(input));
-    ++m_depth;
     sendInput(*m_form, input);
-    --m_depth;
 }
 
 void RandomPlay::remember(const QString& input)
@@ -184,12 +180,17 @@ void RandomPlay::remember(const QString& input)
         m_recentInputs.pop_front();
 }
 
-void RandomPlay::deliverWaitingInput()
+// The game goes on through the event loop, and so does the input queued
+// meanwhile. It rests once a turn of the loop after the end of its last
+// operation (in which its window hands on whatever input waited) leaves it
+// idle with nothing queued.
+void RandomPlay::settle()
 {
-    while (m_waiting > 0) {
-        QCoreApplication::sendPostedEvents(this, QueuedInputType);
-        checkNow();
+    for (int restingTurns = 0; restingTurns < 2;) {
+        QCoreApplication::processEvents();
+        restingTurns = m_form->game().busy() || m_waiting > 0 ? 0 : restingTurns + 1;
     }
+    checkNow();
 }
 
 void RandomPlay::checkNow()
@@ -224,7 +225,7 @@ QString RandomPlay::report() const
 QString RandomPlay::summary() const
 {
     return QStringLiteral("%1 steps (%2 with animated dice), %3 inputs queued while the window was busy "
-                          "(%4 let in while another input was handled), %5 games finished, %6 bookings, %7 confirmation boxes")
+                          "(%4 arriving while the game was busy), %5 games finished, %6 bookings, %7 confirmation boxes")
         .arg(m_steps)
         .arg(m_animatedSteps)
         .arg(m_queued)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio_sink.h"
+#include "fake_event_clock.h"
 #include "face_source.h"
 #include "message_boxes.h"
 #include "play_invariants.h"
@@ -63,11 +64,11 @@ private:
 
 // A long session of random input against real game windows, one window a
 // game. Each step sends one input as the window would receive it. While an
-// animation or a waited sound holds the window, more input may be queued as
-// posted events; the game lets them in when it handles waiting input, or
-// they arrive after the step. Whenever control is back here the invariants
-// are checked. The generator drives everything (inputs, faces, answers), so a
-// seed replays its session.
+// animation pauses or a waited sound plays, more input may be queued; it
+// reaches the window from the event loop while the game is busy, waits at
+// the window's gate and is let in where the game lets input in, or once it
+// is done. Whenever the game rests the invariants are checked. The generator
+// drives everything (inputs, faces, answers), so a seed replays its session.
 class RandomPlay final : public QObject {
 public:
     RandomPlay(unsigned seed, bool animated);
@@ -89,19 +90,19 @@ private:
     void queueInputWhileBlocked(double probability);
     void perform(const PlayerInput& input, const char* how);
     void remember(const QString& input);
-    void deliverWaitingInput();
+    void settle();
     void checkNow();
     QString describeState() const;
 
     Random m_random;
     RandomBoxes m_boxes { m_random };
     BlockingSilence m_audio;
+    LoopEventClock m_clock;
     std::unique_ptr<TMainForm> m_form;
     std::unique_ptr<PlayInvariants> m_invariants;
     QStringList m_violations;
     std::deque<QString> m_recentInputs;
 
-    int m_depth = 0;
     int m_waiting = 0;
     int m_queuedThisStep = 0;
     int m_stepsLeftAfterGameOver = -1;

@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "dice_table.h"
 #include "face_source.h"
+#include "fake_event_clock.h"
 #include "main_form.h"
 #include "message_boxes.h"
 
@@ -81,13 +82,13 @@ struct FormFixture {
     SilentAudio audio;
     StubDesktop desktop;
     std::deque<int> faces;
-
     // The dice still animate frame by frame, but without the pauses between.
+    InstantEventClock clock;
+
     std::unique_ptr<TMainForm> makeForm()
     {
-        auto form = std::make_unique<TMainForm>(boxes, audio, [this] { return std::make_unique<QueuedFaces>(faces); }, desktop);
-        form->ImgTable->setSleep([](int) { });
-        return form;
+        return std::make_unique<TMainForm>(boxes, audio, [this] { return std::make_unique<QueuedFaces>(faces); }, desktop,
+            installFolder(), clock);
     }
 };
 

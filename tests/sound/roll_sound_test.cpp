@@ -5,6 +5,7 @@
 
 #include "fake_audio_sink.h"
 #include "game.h"
+#include "quiet_host.h"
 #include "sound_effects.h"
 #include "sound_files.h"
 
@@ -29,7 +30,7 @@ private:
 
 // A window that plays its sounds through SoundEffects and notes when a die
 // rolls in; everything else it does is not heard.
-class ListeningHost final : public GameHost {
+class ListeningHost final : public test::QuietHost {
 public:
     ListeningHost(Log& log, SoundEffects& effects)
         : m_log(log)
@@ -37,24 +38,16 @@ public:
     {
     }
 
-    void PlayWave(std::string_view name, bool wait) override { m_effects.PlayWave(name, wait); }
-    void RollInDie(int slot, int) override { m_log.push_back("die rolls into slot " + std::to_string(slot)); }
-
-    void PaintTable() override { }
-    void DropDie(int, int) override { }
-    void SlideDie(int, int, int) override { }
-    void MarkDie(int, int) override { }
-    void UnmarkDie(int, int) override { }
-    void RedrawDice(const DiceRow&, const MarkRow&) override { }
-    bool SortDiceAutomatically() const override { return false; }
-    void ShowInformation(std::string_view) override { }
-    bool Confirm(std::string_view) override { return true; }
-    void SetRollButton(std::string_view, bool, RollPlate) override { }
-    void DisableCategory(int) override { }
-    void WriteEarlyMark(int, int) override { }
-    void WriteScore(int, int) override { }
-    void ProcessPendingInput() override { }
-    void ActionFinished() override { }
+    Task<> PlayWave(std::string_view name, bool wait) override
+    {
+        m_effects.PlayWave(name, wait);
+        return done();
+    }
+    Task<> RollInDie(int slot, int) override
+    {
+        m_log.push_back("die rolls into slot " + std::to_string(slot));
+        return done();
+    }
 
 private:
     Log& m_log;

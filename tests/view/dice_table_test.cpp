@@ -1,4 +1,6 @@
 #include "dice_table.h"
+#include "fake_event_clock.h"
+#include "finish.h"
 #include "table_probe.h"
 
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 namespace tumblekast {
 
 using namespace probe;
+using test::finish;
 
 // One of the table's operations, as the turn cycle calls it.
 using Operation = std::function<void(DiceTable&)>;
@@ -65,18 +68,27 @@ class DiceTableTest : public QObject {
 
 private:
     bool m_animate = true;
-    std::vector<int> m_pauses;
-    // Runs at every pause, while the frame just shown is in the image.
-    std::function<void()> m_duringPause;
+    std::unique_ptr<InstantEventClock> m_clock;
     std::unique_ptr<DiceTable> m_table;
 
     const QImage& image() const { return m_table->image(); }
-    int pausedMilliseconds() const { return std::accumulate(m_pauses.begin(), m_pauses.end(), 0); }
+    int pausedMilliseconds() const
+    {
+        return int(std::accumulate(m_clock->pauses.begin(), m_clock->pauses.end(), std::chrono::milliseconds(0)).count());
+    }
+    // The pauses asked for, in milliseconds.
+    std::vector<int> pauses() const
+    {
+        std::vector<int> milliseconds;
+        for (const std::chrono::milliseconds pause : m_clock->pauses)
+            milliseconds.push_back(int(pause.count()));
+        return milliseconds;
+    }
 
     void rollStill(int slot, int face)
     {
         const bool animate = std::exchange(m_animate, false);
-        m_table->RollInDie(slot, face);
+        finish(m_table->RollInDie(slot, face));
         m_animate = animate;
     }
 
@@ -87,9 +99,9 @@ private:
         for (int slot = 1; slot <= SlotCount; ++slot) {
             if (dice.faces[slot] == 0)
                 continue;
-            m_table->RollInDie(slot, dice.faces[slot]);
+            finish(m_table->RollInDie(slot, dice.faces[slot]));
             if (dice.marks[slot])
-                m_table->MarkDie(slot, dice.faces[slot]);
+                finish(m_table->MarkDie(slot, dice.faces[slot]));
         }
         m_animate = animate;
     }
@@ -110,14 +122,8 @@ private slots:
     void init()
     {
         m_animate = true;
-        m_pauses.clear();
-        m_duringPause = nullptr;
-        m_table = std::make_unique<DiceTable>([this] { return m_animate; });
-        m_table->setSleep([this](int milliseconds) {
-            m_pauses.push_back(milliseconds);
-            if (m_duringPause)
-                m_duringPause();
-        });
+        m_clock = std::make_unique<InstantEventClock>();
+        m_table = std::make_unique<DiceTable>([this] { return m_animate; }, *m_clock);
         m_table->PaintTable();
     }
 
@@ -138,20 +144,20 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(before) << animate << operation << frames << QString::fromLatin1(after);
         };
         row("paint over dice", "1 2 3* 4 5 6", true, [](DiceTable& t) { t.PaintTable(); }, 0, "- - - - - -");
-        row("roll in, animated", "3 - - - - -", true, [](DiceTable& t) { t.RollInDie(2, 5); }, 46, "3 5 - - - -");
-        row("roll in, still", "3 - - - - -", false, [](DiceTable& t) { t.RollInDie(2, 5); }, 0, "3 5 - - - -");
-        row("roll in by the right edge", "1 2 3 4 5 -", true, [](DiceTable& t) { t.RollInDie(6, 6); }, 10, "1 2 3 4 5 6");
-        row("drop, animated", "1 2* 3 - - -", true, [](DiceTable& t) { t.DropDie(2, 2); }, 10, "1 - 3 - - -");
-        row("drop, still", "1 2* 3 - - -", false, [](DiceTable& t) { t.DropDie(2, 2); }, 0, "1 - 3 - - -");
-        row("drop from slot 6", "- - - - 2 4*", true, [](DiceTable& t) { t.DropDie(6, 4); }, 10, "- - - - 2 -");
-        row("slide, animated", "3 - - 6 - -", true, [](DiceTable& t) { t.SlideDie(4, 2, 6); }, 19, "3 6 - - - -");
-        row("slide, still", "3 - - 6 - -", false, [](DiceTable& t) { t.SlideDie(4, 2, 6); }, 0, "3 6 - - - -");
-        row("slide from slot 6", "- - - - - 1", true, [](DiceTable& t) { t.SlideDie(6, 1, 1); }, 46, "1 - - - - -");
-        row("mark, animated", "- 5 - - - 2", true, [](DiceTable& t) { t.MarkDie(2, 5); }, 3, "- 5* - - - 2");
-        row("mark, still", "- 5 - - - 2", false, [](DiceTable& t) { t.MarkDie(2, 5); }, 0, "- 5* - - - 2");
-        row("mark in slot 6", "1 - - - - 4", true, [](DiceTable& t) { t.MarkDie(6, 4); }, 3, "1 - - - - 4*");
-        row("unmark, animated", "- 5* - - - -", true, [](DiceTable& t) { t.UnmarkDie(2, 5); }, 3, "- 5 - - - -");
-        row("unmark, still", "- 5* - - - -", false, [](DiceTable& t) { t.UnmarkDie(2, 5); }, 0, "- 5 - - - -");
+        row("roll in, animated", "3 - - - - -", true, [](DiceTable& t) { finish(t.RollInDie(2, 5)); }, 46, "3 5 - - - -");
+        row("roll in, still", "3 - - - - -", false, [](DiceTable& t) { finish(t.RollInDie(2, 5)); }, 0, "3 5 - - - -");
+        row("roll in by the right edge", "1 2 3 4 5 -", true, [](DiceTable& t) { finish(t.RollInDie(6, 6)); }, 10, "1 2 3 4 5 6");
+        row("drop, animated", "1 2* 3 - - -", true, [](DiceTable& t) { finish(t.DropDie(2, 2)); }, 10, "1 - 3 - - -");
+        row("drop, still", "1 2* 3 - - -", false, [](DiceTable& t) { finish(t.DropDie(2, 2)); }, 0, "1 - 3 - - -");
+        row("drop from slot 6", "- - - - 2 4*", true, [](DiceTable& t) { finish(t.DropDie(6, 4)); }, 10, "- - - - 2 -");
+        row("slide, animated", "3 - - 6 - -", true, [](DiceTable& t) { finish(t.SlideDie(4, 2, 6)); }, 19, "3 6 - - - -");
+        row("slide, still", "3 - - 6 - -", false, [](DiceTable& t) { finish(t.SlideDie(4, 2, 6)); }, 0, "3 6 - - - -");
+        row("slide from slot 6", "- - - - - 1", true, [](DiceTable& t) { finish(t.SlideDie(6, 1, 1)); }, 46, "1 - - - - -");
+        row("mark, animated", "- 5 - - - 2", true, [](DiceTable& t) { finish(t.MarkDie(2, 5)); }, 3, "- 5* - - - 2");
+        row("mark, still", "- 5 - - - 2", false, [](DiceTable& t) { finish(t.MarkDie(2, 5)); }, 0, "- 5* - - - 2");
+        row("mark in slot 6", "1 - - - - 4", true, [](DiceTable& t) { finish(t.MarkDie(6, 4)); }, 3, "1 - - - - 4*");
+        row("unmark, animated", "- 5* - - - -", true, [](DiceTable& t) { finish(t.UnmarkDie(2, 5)); }, 3, "- 5 - - - -");
+        row("unmark, still", "- 5* - - - -", false, [](DiceTable& t) { finish(t.UnmarkDie(2, 5)); }, 0, "- 5 - - - -");
         row("redraw after a sort", "6 5* 4 3 2 1", true, [](DiceTable& t) {
             const Dice sorted = dice("1 2 3 4 5* 6");
             t.RedrawDice(sorted.faces, sorted.marks);
@@ -175,11 +181,11 @@ private slots:
         QCOMPARE(onScreen(*m_table), expectedTable(start.faces, start.marks));
 
         int framesBehind = 0;
-        m_duringPause = [&] { framesBehind += onScreen(*m_table) == image() ? 0 : 1; };
+        m_clock->duringPause = [&] { framesBehind += onScreen(*m_table) == image() ? 0 : 1; };
         m_animate = animate;
         operation(*m_table);
 
-        QCOMPARE(int(m_pauses.size()), frames);
+        QCOMPARE(int(m_clock->pauses.size()), frames);
         QCOMPARE(framesBehind, 0);
         const Dice expected = dice(qPrintable(after));
         QCOMPARE(onScreen(*m_table), expectedTable(expected.faces, expected.marks));
@@ -220,9 +226,9 @@ private slots:
         QFETCH(int, slot);
         QFETCH(int, frames);
         int brokenEdges = 0;
-        m_duringPause = [&] { brokenEdges += rightEdgeWhole() ? 0 : 1; };
-        m_table->RollInDie(slot, 4);
-        QCOMPARE(m_pauses, std::vector<int>(size_t(frames), 4));
+        m_clock->duringPause = [&] { brokenEdges += rightEdgeWhole() ? 0 : 1; };
+        finish(m_table->RollInDie(slot, 4));
+        QCOMPARE(pauses(), std::vector<int>(size_t(frames), 4));
         QCOMPARE(brokenEdges, 0);
         QVERIFY(showsDie(image(), slotCorner(slot), plain(4)));
         QVERIFY(allOf(image(), QRect(72 * slot, 8, 440 - 72 * slot, 64), TableGreen));
@@ -232,8 +238,8 @@ private slots:
     void firstRollOfSixDiceTakes195FramesAnd780Milliseconds()
     {
         for (int slot = 1; slot <= 6; ++slot)
-            m_table->RollInDie(slot, slot);
-        QCOMPARE(int(m_pauses.size()), 195);
+            finish(m_table->RollInDie(slot, slot));
+        QCOMPARE(int(m_clock->pauses.size()), 195);
         QCOMPARE(pausedMilliseconds(), 780);
         for (int slot = 1; slot <= 6; ++slot)
             QVERIFY(showsDie(image(), slotCorner(slot), plain(slot)));
@@ -244,9 +250,9 @@ private slots:
         for (int slot = 2; slot <= 4; ++slot)
             rollStill(slot, 5);
         int brokenEdges = 0;
-        m_duringPause = [&] { brokenEdges += bottomEdgeWhole() ? 0 : 1; };
-        m_table->DropDie(3, 5);
-        QCOMPARE(m_pauses, std::vector<int>(10, 8));
+        m_clock->duringPause = [&] { brokenEdges += bottomEdgeWhole() ? 0 : 1; };
+        finish(m_table->DropDie(3, 5));
+        QCOMPARE(pauses(), std::vector<int>(10, 8));
         QCOMPARE(brokenEdges, 0);
         QVERIFY(allOf(image(), QRect(152, 8, 64, 72), TableGreen));
         QVERIFY(bottomEdgeWhole());
@@ -264,21 +270,21 @@ private slots:
         PaintCounter paints;
         m_table->installEventFilter(&paints);
         m_animate = false;
-        m_table->SlideDie(4, 2, 6);
+        finish(m_table->SlideDie(4, 2, 6));
         QCOMPARE(paints.count, 1);
         QVERIFY(showsDie(image(), slotCorner(2), plain(6)));
         QVERIFY(allOf(image(), QRect(224, 8, 72, 64), TableGreen));
         QVERIFY(showsDie(image(), slotCorner(1), plain(3)));
-        QVERIFY(m_pauses.empty());
+        QVERIFY(m_clock->pauses.empty());
     }
 
     void animatedSlideStartsWhereTheDieStands()
     {
         rollStill(5, 2);
         std::vector<bool> slot5AtFirstPause;
-        m_duringPause = [&] { slot5AtFirstPause.push_back(showsDie(image(), slotCorner(5), plain(2))); };
-        m_table->SlideDie(5, 3, 2);
-        QCOMPARE(m_pauses, std::vector<int>(19, 4));
+        m_clock->duringPause = [&] { slot5AtFirstPause.push_back(showsDie(image(), slotCorner(5), plain(2))); };
+        finish(m_table->SlideDie(5, 3, 2));
+        QCOMPARE(pauses(), std::vector<int>(19, 4));
         QVERIFY(slot5AtFirstPause.front());
         QVERIFY(showsDie(image(), slotCorner(3), plain(2)));
         QVERIFY(allOf(image(), QRect(216, 8, 224, 64), TableGreen));
@@ -300,28 +306,28 @@ private slots:
         QFETCH(int, finalLook);
         rollStill(2, 5);
         std::vector<int> shown;
-        m_duringPause = [&] {
+        m_clock->duringPause = [&] {
             for (int index = 0; index < 30; ++index) {
                 if (showsDie(image(), slotCorner(2), index))
                     shown.push_back(index);
             }
         };
-        mark ? m_table->MarkDie(2, 5) : m_table->UnmarkDie(2, 5);
+        finish(mark ? m_table->MarkDie(2, 5) : m_table->UnmarkDie(2, 5));
         QCOMPARE(shown, frames);
-        QCOMPARE(m_pauses, std::vector<int>(3, 16));
+        QCOMPARE(pauses(), std::vector<int>(3, 16));
         QVERIFY(showsDie(image(), slotCorner(2), finalLook));
     }
 
     void animationOptionIsReadAtEveryOperation()
     {
-        m_table->RollInDie(6, 3);
-        QCOMPARE(int(m_pauses.size()), 10);
+        finish(m_table->RollInDie(6, 3));
+        QCOMPARE(int(m_clock->pauses.size()), 10);
         m_animate = false;
-        m_table->MarkDie(6, 3);
-        QCOMPARE(int(m_pauses.size()), 10);
+        finish(m_table->MarkDie(6, 3));
+        QCOMPARE(int(m_clock->pauses.size()), 10);
         m_animate = true;
-        m_table->UnmarkDie(6, 3);
-        QCOMPARE(int(m_pauses.size()), 13);
+        finish(m_table->UnmarkDie(6, 3));
+        QCOMPARE(int(m_clock->pauses.size()), 13);
     }
 
     void pressOnASlotReportsIt_data()

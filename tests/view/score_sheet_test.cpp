@@ -1,5 +1,6 @@
 #include "categories.h"
 #include "game.h"
+#include "quiet_host.h"
 #include "recording_host.h"
 #include "score_sheet.h"
 #include "table_probe.h"
@@ -57,30 +58,16 @@ QImage band(const QImage& grid, int row, Column column)
 
 // Stands in for the window: the game's calls that reach the score sheet go
 // to the sheet under test, and every question is answered Yes.
-class SheetHost final : public GameHost {
+class SheetHost final : public test::QuietHost {
 public:
     explicit SheetHost(ScoreSheet& sheet)
         : m_sheet(sheet)
     {
     }
 
-    void PaintTable() override { }
-    void RollInDie(int, int) override { }
-    void DropDie(int, int) override { }
-    void SlideDie(int, int, int) override { }
-    void MarkDie(int, int) override { }
-    void UnmarkDie(int, int) override { }
-    void RedrawDice(const DiceRow&, const MarkRow&) override { }
-    void PlayWave(std::string_view, bool) override { }
-    bool SortDiceAutomatically() const override { return false; }
-    void ShowInformation(std::string_view) override { }
-    bool Confirm(std::string_view) override { return true; }
-    void SetRollButton(std::string_view, bool, RollPlate) override { }
     void DisableCategory(int row) override { m_sheet.disableCategory(row); }
     void WriteEarlyMark(int row, int mark) override { m_sheet.writeEarlyMark(row, mark); }
     void WriteScore(int row, int value) override { m_sheet.writeScore(row, value); }
-    void ProcessPendingInput() override { }
-    void ActionFinished() override { }
 
 private:
     ScoreSheet& m_sheet;
