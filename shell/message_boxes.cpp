@@ -1,5 +1,6 @@
 #include "message_boxes.h"
 
+#include "late_keys.h"
 #include "screen_centre.h"
 
 #include <QMessageBox>
@@ -38,16 +39,33 @@ QWidget* DesktopMessageBoxes::shownOwner() const
     return m_owner && m_owner->isVisible() ? m_owner.data() : nullptr;
 }
 
+DesktopMessageBoxes::~DesktopMessageBoxes()
+{
+    delete m_lastBox;
+}
+
+QMessageBox& DesktopMessageBoxes::newBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+    QMessageBox::StandardButtons buttons)
+{
+    // A box still open under this one (the end of the session can bring
+    // one) goes only once its own loop is done.
+    if (m_lastBox)
+        m_lastBox->deleteLater();
+    m_lastBox = new ScreenCentredBox(icon, caption, text, buttons, shownOwner());
+    passLateKeysToOwner(*m_lastBox);
+    return *m_lastBox;
+}
+
 void DesktopMessageBoxes::information(const QString& text)
 {
-    ScreenCentredBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, shownOwner());
+    QMessageBox& box = newBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
 
 bool DesktopMessageBoxes::confirm(const QString& text)
 {
-    ScreenCentredBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, shownOwner());
+    QMessageBox& box = newBox(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton);
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -59,7 +77,7 @@ bool DesktopMessageBoxes::confirm(const QString& text)
 
 void DesktopMessageBoxes::error(const QString& caption, const QString& text)
 {
-    ScreenCentredBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, shownOwner());
+    QMessageBox& box = newBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,8 @@ public:
 // The boxes as the desktop shows them, centred on the screen.
 class DesktopMessageBoxes final : public MessageBoxes {
 public:
+    ~DesktopMessageBoxes() override;
+
     // The window the boxes belong to while it is on the screen.
     void setOwner(QWidget* owner) { m_owner = owner; }
 
@@ -33,8 +36,13 @@ public:
 
 private:
     QWidget* shownOwner() const;
+    QMessageBox& newBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+        QMessageBox::StandardButtons buttons);
 
     QPointer<QWidget> m_owner;
+    // The box last shown stays, hidden, until the next one is made: keys that
+    // reach it late still find their way to the window.
+    QPointer<QMessageBox> m_lastBox;
 };
 
 }

@@ -1,0 +1,291 @@
+#include "game_accessibility.h"
+#include "score_sheet.h"
+#include "table_layout.h"
+#include "test_doubles.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace tumblekast;
+using namespace tumblekast::test;
+
+namespace {
+
+// The boxes the game shows, noted with the roll they came at; or, for the
+// cases that need one, the desktop's real boxes.
+class NotedBoxes final : public MessageBoxes {
+public:
+    std::function<int()> rollNo;
+    QStringList shown;
+    bool real = false;
+    DesktopMessageBoxes desktop;
+
+    void information(const QString& text) override
+    {
+        shown << QStringLiteral("%1 at roll %2").arg(text).arg(rollNo());
+        if (real)
+            desktop.information(text);
+    }
+    bool confirm(const QString& text) override
+    {
+        shown << text;
+        return real ? desktop.confirm(text) : true;
+    }
+    void error(const QString& caption, const QString& text) override { shown << caption + QStringLiteral(": ") + text; }
+};
+
+}
+
+// The player's input that arrives while the game is busy, through the real
+// window: keys, clicks on the table, the menu bar, shortcuts and a screen
+// reader's press wait in the order they came and are handled where the game
+// lets input in, or once it is done. The test ends the game's pauses one by
+// one on a clock of its own, so each input lands where the case puts it.
+class InputOrderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void inputDuringAnOperationWaitsInItsOrder_data();
+    void inputDuringAnOperationWaitsInItsOrder();
+
+public:
+    using Script = std::function<void(InputOrderTest&)>;
+
+    // Lets `count` pauses of the running operation pass.
+    void pauses(int count);
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void clickSlot(int slot);
+    void clickMenu(QMenu* menu);
+    void readerPresses(int slot);
+    // Whatever the game is doing, runs it to its end, and hands on every
+    // input that waited, until the game rests.
+    void runToRest();
+    // Runs the game until a menu has opened or it rests.
+    void runUntilAMenuOpens();
+    QString dice() const;
+
+    std::unique_ptr<TMainForm> m_form;
+    NotedBoxes m_boxes;
+
+private:
+    GameAccessibility m_accessibility;
+    FakeEventClock m_clock;
+    SilentAudio m_audio;
+    StubDesktop m_desktop;
+    std::deque<int> m_faces;
+};
+
+void InputOrderTest::init()
+{
+    QFile::remove(settingsBesideProgram());
+    m_boxes.shown.clear();
+    m_boxes.real = false;
+    m_faces = { 6, 5, 4, 3, 2, 1, 6, 6, 6 };
+    m_form = std::make_unique<TMainForm>(
+        m_boxes, m_audio, [this] { return std::make_unique<QueuedFaces>(m_faces); }, m_desktop, installFolder(), m_clock);
+    m_boxes.rollNo = [this] { return int(m_form->game().state().RollNo); };
+    m_boxes.desktop.setOwner(m_form.get());
+    m_accessibility.follow(m_form->game(), *m_form->ImgTable, m_form->scoreSheet(), *m_form->BtnRoll);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void InputOrderTest::cleanup()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    runToRest();
+    m_form.reset();
+}
+
+void InputOrderTest::pauses(int count)
+{
+    for (int pause = 0; pause < count && m_clock.hasWakes(); ++pause)
+        m_clock.wakeNext();
+}
+
+void InputOrderTest::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_form->windowHandle(), Qt::Key(key), modifiers);
+}
+
+void InputOrderTest::clickSlot(int slot)
+{
+    const QPoint at = m_form->ImgTable->mapTo(m_form.get(), TableLayout::slotRect(slot).center());
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void InputOrderTest::clickMenu(QMenu* menu)
+{
+    QMenuBar* bar = m_form->menuBar();
+    const QPoint at = bar->mapTo(m_form.get(), bar->actionGeometry(menu->menuAction()).center());
+    QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void InputOrderTest::readerPresses(int slot)
+{
+    QAccessibleInterface* die = QAccessible::queryAccessibleInterface(m_form->ImgTable)->child(slot - 1);
+    die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void InputOrderTest::runToRest()
+{
+    for (int restingTurns = 0; restingTurns < 2;) {
+        if (m_clock.hasWakes()) {
+            m_clock.wakeNext();
+            restingTurns = 0;
+            continue;
+        }
+        QCoreApplication::processEvents();
+        restingTurns = m_form->game().busy() ? 0 : restingTurns + 1;
+    }
+}
+
+void InputOrderTest::runUntilAMenuOpens()
+{
+    while (!QApplication::activePopupWidget() && (m_form->game().busy() || m_clock.hasWakes())) {
+        if (m_clock.hasWakes())
+            m_clock.wakeNext();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The faces from left to right, a marked one followed by "*".
+QString InputOrderTest::dice() const
+{
+    QString text;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        text += QString::number(m_form->game().state().Dice[slot]) + (m_form->game().state().RollMark[slot] ? QStringLiteral("*") : QString());
+    return text;
+}
+
+Q_DECLARE_METATYPE(InputOrderTest::Script)
+
+void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
+{
+    QTest::addColumn<bool>("autoSort");
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QString>("dice");
+    QTest::addColumn<QStringList>("boxes");
+
+    const QString selectDice = QStringLiteral("Please select which dice to roll. at roll 2");
+    QTest::newRow("Space twice at the start of a turn: one roll, then the box")
+        << false << Script([](InputOrderTest& t) {
+               t.key(Qt::Key_Space);
+               t.pauses(3);
+               t.key(Qt::Key_Space);
+           })
+        << "654321" << QStringList { selectDice };
+    QTest::newRow("a digit then Alt+R at once at the second roll: that die rolls again")
+        << false << Script([](InputOrderTest& t) {
+               t.key(Qt::Key_Space);
+               t.runToRest();
+               t.key(Qt::Key_3);
+               t.key(Qt::Key_R, Qt::AltModifier);
+           })
+        << "653216" << QStringList {};
+    QTest::newRow("a click on a die during a roll marks it after the roll")
+        << false << Script([](InputOrderTest& t) {
+               t.key(Qt::Key_Space);
+               t.pauses(20);
+               t.clickSlot(1);
+               QCOMPARE(t.dice(), QStringLiteral("600000"));
+           })
+        << "6*54321" << QStringList {};
+    // Let in at the sort, the click waits for the faces to be counted and
+    // then marks the die the sorted table shows in its slot.
+    QTest::newRow("with auto-sort, a click during the roll marks the sorted slot")
+        << true << Script([](InputOrderTest& t) {
+               t.key(Qt::Key_Space);
+               t.pauses(20);
+               t.clickSlot(1);
+           })
+        << "1*23456" << QStringList {};
+    QTest::newRow("F1 during a roll shows its box once the roll is done")
+        << false << Script([](InputOrderTest& t) {
+               t.key(Qt::Key_Space);
+               t.pauses(5);
+               t.key(Qt::Key_F1);
+               QVERIFY(t.m_boxes.shown.isEmpty());
+           })
+        << "654321" << QStringList { QStringLiteral("Not yet implemented. at roll 2") };
+    QTest::newRow("a menu clicked during a roll opens after it")
+        << false << Script([](InputOrderTest& t) {
+               t.key(Qt::Key_Space);
+               t.pauses(5);
+               t.clickMenu(t.m_form->MainMenuGame);
+               t.pauses(5);
+               QVERIFY(!QApplication::activePopupWidget());
+               t.runUntilAMenuOpens();
+               QCOMPARE(QApplication::activePopupWidget(), t.m_form->MainMenuGame);
+               QCOMPARE(t.m_form->game().state().RollNo, 2);
+           })
+        << "654321" << QStringList {};
+    // The sort lets input in: the menu opens there, and the roll goes on to
+    // count its faces once the menu has closed.
+    QTest::newRow("with auto-sort, a menu clicked during a roll opens at the sort")
+        << true << Script([](InputOrderTest& t) {
+               t.key(Qt::Key_Space);
+               t.pauses(5);
+               t.clickMenu(t.m_form->MainMenuOptions);
+               t.pauses(5);
+               QVERIFY(!QApplication::activePopupWidget());
+               t.runUntilAMenuOpens();
+               QCOMPARE(QApplication::activePopupWidget(), t.m_form->MainMenuOptions);
+               QCOMPARE(t.m_form->game().state().RollNo, 1);
+               t.m_form->MainMenuOptions->close();
+           })
+        << "123456" << QStringList {};
+    QTest::newRow("a screen reader's press during a roll marks the die after the roll")
+        << false << Script([](InputOrderTest& t) {
+               t.key(Qt::Key_Space);
+               t.pauses(150);
+               t.readerPresses(6);
+               QVERIFY(!t.m_form->game().state().RollMark[6]);
+           })
+        << "654321*" << QStringList {};
+    // Enter closes the box and 2 follows at once, still addressed to the box:
+    // it reaches the game window the box returned to.
+    QTest::newRow("a key typed right after Enter closes a box reaches the window")
+        << false << Script([](InputOrderTest& t) {
+               t.key(Qt::Key_Space);
+               t.runToRest();
+               t.m_boxes.real = true;
+               QTimer::singleShot(0, [] {
+                   QWindow* box = QApplication::activeModalWidget()->windowHandle();
+                   QTest::keyClick(box, Qt::Key_Return);
+                   QTest::keyClick(box, Qt::Key_2);
+               });
+               t.key(Qt::Key_Space);
+           })
+        << "65*4321" << QStringList { selectDice };
+}
+
+void InputOrderTest::inputDuringAnOperationWaitsInItsOrder()
+{
+    QFETCH(bool, autoSort);
+    QFETCH(Script, script);
+    QFETCH(QString, dice);
+    QFETCH(QStringList, boxes);
+    m_form->MainMenuOptionsSortDiceAutomatically->setChecked(autoSort);
+
+    script(*this);
+    if (QTest::currentTestFailed())
+        return;
+    runToRest();
+
+    QCOMPARE(this->dice(), dice);
+    QCOMPARE(m_boxes.shown, boxes);
+}
+
+QTEST_MAIN(InputOrderTest)
+#include "input_order_test.moc"
