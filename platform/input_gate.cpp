@@ -66,7 +66,7 @@ void InputGate::press(std::function<void()> press)
     if (blockedByABox(m_window))
         return;
     if (mustWait())
-        hold({ .press = std::move(press) });
+        hold({ nullptr, nullptr, std::move(press) });
     else
         press();
 }
@@ -83,7 +83,7 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
     const bool held = isWindowInput(event->type()) || event->type() == QEvent::Shortcut;
     if (!held || event == m_passing || !mustWait())
         return false;
-    hold({ .receiver = watched, .event = std::unique_ptr<QEvent>(event->clone()) });
+    hold({ watched, std::unique_ptr<QEvent>(event->clone()), {} });
     return true;
 }
 

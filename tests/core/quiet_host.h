@@ -23,12 +23,13 @@ public:
     void DisableCategory(int) override { }
     void WriteEarlyMark(int, int) override { }
     void WriteScore(int, int) override { }
-    Task<bool> HandleNextWaitingInput() override { co_return false; }
+    Task<bool> HandleNextWaitingInput() override;
     void ActionFinished() override { }
     void OperationsDone() override { }
 
 protected:
-    static Task<> done() { co_return; }
+    // A task that has nothing to wait for.
+    static Task<> done();
 };
 
 }

@@ -18,9 +18,9 @@ TEST(SystemEventClock, wakesInOrderAndNeverEarly)
     EventClock& clock = EventClock::system();
     const EventClock::TimePoint start = clock.now();
     std::vector<std::pair<int, EventClock::TimePoint>> woken;
-    for (const auto& [name, after] : { std::pair { 2, 7ms }, std::pair { 1, 3ms }, std::pair { 3, 12ms } }) {
-        const EventClock::TimePoint when = start + after;
-        clock.wakeAt(when, [&woken, &clock, name] { woken.emplace_back(name, clock.now()); });
+    for (const std::pair<int, std::chrono::milliseconds>& wake : { std::pair { 2, 7ms }, std::pair { 1, 3ms }, std::pair { 3, 12ms } }) {
+        const int name = wake.first;
+        clock.wakeAt(start + wake.second, [&woken, &clock, name] { woken.emplace_back(name, clock.now()); });
     }
     EXPECT_TRUE(woken.empty()) << "woke inside the call";
     ASSERT_TRUE(QTest::qWaitFor([&] { return woken.size() == 3; }, 5000));
