@@ -188,10 +188,9 @@ void TMainForm::FormDestroy()
 void TMainForm::applySettings(const SettingsValues& values)
 {
     m_storedPosition = { values.left, values.top };
-    const WindowPlacement placement(m_desktop.availableAreas());
-    const QPoint position = placement.position(m_storedPosition);
-    move(position);
-    setWindowHeight(placement.height(values.height, position));
+    const WindowPlacement::Placed placed = WindowPlacement(m_desktop.availableAreas()).place(m_storedPosition, values.height);
+    move(placed.position);
+    setWindowHeight(placed.height);
     MainMenuOptionsSortDiceAutomatically->setChecked(values.autoSort);
     MainMenuOptionsAnimateDice->setChecked(values.animateDice);
     MainMenuOptionsSoundEffects->setChecked(values.soundFX);

@@ -49,6 +49,7 @@ private slots:
     void startReadsTheFileBesideTheProgramNotTheCurrentFolder();
     void storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen_data();
     void storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen();
+    void heightSavedOnALargerScreenOpensWholeOnASmallOne_data();
     void heightSavedOnALargerScreenOpensWholeOnASmallOne();
     void positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself_data();
     void positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself();
@@ -405,7 +406,7 @@ void MainFormTest::storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen_data()
     QTest::newRow("caption just left of the screen") << QPoint(-461, 50) << one << byDefault;
     QTest::newRow("far left of the screen") << QPoint(-2000, 64) << one << byDefault;
     QTest::newRow("body on the screen, caption above it") << QPoint(100, -23) << one << byDefault;
-    QTest::newRow("caption on the last row") << QPoint(100, 763) << one << QPoint(100, 763);
+    QTest::newRow("caption on the last row, moved up to stand whole") << QPoint(100, 763) << one << QPoint(100, 268);
     QTest::newRow("below the screen") << QPoint(100, 764) << one << byDefault;
     QTest::newRow("on the second screen") << QPoint(1500, -100) << two << QPoint(1500, -100);
     QTest::newRow("on a screen unplugged since") << QPoint(1500, -100) << one << byDefault;
@@ -426,19 +427,29 @@ void MainFormTest::storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen()
     QCOMPARE(m_form->windowHeight(), 500);
 }
 
-// The sheet's last rows and its scroll bar stay on the screen, and the
-// height the window then has is the one kept.
+// The sheet's last rows, the Total and the scroll bar stay on the screen,
+// and the place and height the window then has are the ones kept.
+void MainFormTest::heightSavedOnALargerScreenOpensWholeOnASmallOne_data()
+{
+    QTest::addColumn<int>("top");
+
+    QTest::newRow("stored near the top") << 32;
+    QTest::newRow("stored low") << 300;
+}
+
 void MainFormTest::heightSavedOnALargerScreenOpensWholeOnASmallOne()
 {
-    writeFile(settingsBesideProgram(), "[Form]\nLeft=64\nTop=32\nHeight=634\n");
+    QFETCH(int, top);
+    writeFile(settingsBesideProgram(), QStringLiteral("[Form]\nLeft=64\nTop=%1\nHeight=634\n").arg(top).toLatin1());
     m_fixture.desktop.screenAreas = { QRect(0, 0, 800, 600) };
 
     m_form = m_fixture.makeForm();
 
-    QCOMPARE(m_form->windowHeight(), 568);
-    QCOMPARE(m_form->SboxScores->height(), 568 - 277);
+    QCOMPARE(m_form->pos(), QPoint(64, 0));
+    QCOMPARE(m_form->windowHeight(), 600);
+    QCOMPARE(m_form->SboxScores->height(), 600 - 277);
     m_form.reset();
-    QVERIFY(readFile(settingsBesideProgram()).startsWith("[Form]\nLeft=64\nTop=32\nHeight=568\n"));
+    QVERIFY(readFile(settingsBesideProgram()).startsWith("[Form]\nLeft=64\nTop=0\nHeight=600\n"));
 }
 
 // On a native Wayland session the window never learns where it stands: the
