@@ -8,6 +8,9 @@
 #include "session_end.h"
 #include "window_font.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QToolButton>
 
 using namespace tumblekast;
@@ -30,7 +33,7 @@ int main(int argc, char* argv[])
     // One style and one font everywhere, so the layout does not depend on
     // the desktop's theme or on whatever fonts happen to be installed.
     QApplication::setStyle(new ClassicStyle);
-    QApplication::setFont(windowFont());
+    QApplication::setFont(windowFont(false, QGuiApplication::primaryScreen()->devicePixelRatio()));
 
     // Screen readers meet the game's own interfaces, from the first widget on.
     GameAccessibility accessibility;

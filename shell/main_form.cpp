@@ -8,6 +8,7 @@
 #include "keyboard.h"
 #include "message_boxes.h"
 #include "score_sheet.h"
+#include "screen_face.h"
 #include "settings.h"
 #include "shape.h"
 #include "window_font.h"
@@ -54,7 +55,7 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
     setWindowIcon(plainPicture(look::IconPicture));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont(false, devicePixelRatioF()));
+    ScreenFace::follow(*this, [this] { fitMenuBar(); });
     setFixedWidth(ClientWidth);
     setMinimumHeight(WindowPlacement::MinimumHeight - FrameHeight);
     setMaximumHeight(WindowPlacement::MaximumHeight - FrameHeight);
@@ -223,18 +224,6 @@ void TMainForm::loadButtonPictures()
 void TMainForm::FormResize()
 {
     SboxScores->resize(SboxScores->width(), windowHeight() - ScoreBoxMargin);
-}
-
-// A screen of another ratio has another face; the table and the grid
-// follow it by themselves.
-bool TMainForm::event(QEvent* event)
-{
-    const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal && font() != windowFont(false, devicePixelRatioF())) {
-        setFont(windowFont(false, devicePixelRatioF()));
-        fitMenuBar();
-    }
-    return handled;
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

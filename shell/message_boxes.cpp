@@ -1,6 +1,7 @@
 #include "message_boxes.h"
 
 #include "screen_centre.h"
+#include "screen_face.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +17,7 @@ public:
     ScreenCentredBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons, QWidget* owner)
         : QMessageBox(icon, caption, text, buttons, owner)
     {
+        ScreenFace::follow(*this);
     }
 
 protected:

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -139,7 +140,7 @@ private:
 void TextContrastTest::initTestCase()
 {
     QApplication::setStyle(new ClassicStyle);
-    QApplication::setFont(windowFont());
+    QApplication::setFont(windowFont(false, QGuiApplication::primaryScreen()->devicePixelRatio()));
 }
 
 void TextContrastTest::init()
