@@ -1,19 +1,21 @@
 #include "about_dialog.h"
 #include "dice_table.h"
 #include "link_label.h"
+#include "look_colour.h"
 #include "score_sheet.h"
 #include "screen_face.h"
 #include "test_doubles.h"
 #include "window_font.h"
 
 #include <QMenu>
-#include <private/qhighdpiscaling_p.h>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <private/qhighdpiscaling_p.h>
 
 using namespace tumblekast;
 using namespace tumblekast::test;
@@ -105,7 +107,7 @@ void ScreenChangeTest::windowDrawsAtTheRatioOfTheScreenItIsOn()
         // A marked die is smaller than its slot: the table's green shows at
         // the slot's corner, and the die's white in its middle.
         const QImage& table = m_form->ImgTable->image();
-        QCOMPARE(table.pixel(QPoint(81, 9) * ratio), qRgb(0, 128, 0));
+        QCOMPARE(table.pixel(QPoint(81, 9) * ratio), toQColor(look::TableGreen).rgb());
         QVERIFY(qGray(table.pixel(QPoint(112, 40) * ratio)) > 160);
     }
 }
