@@ -13,10 +13,9 @@ namespace tumblekast {
 // The settings' one write at the end of the program: the seven values as the
 // window shows them at that moment, into the file the program started with.
 //
-// However the program ends, the file is written at most once. A save still
-// waiting when the program is cut short by exit() (as the toolkit does when
-// the display goes away) is written on the way out; no box can be shown
-// then, so an error goes to standard error.
+// However the program ends, the file is written at most once; a save still
+// waiting when the program is cut short by exit() is written on the way out
+// (SavesAtExit).
 class SettingsSave {
 public:
     using Snapshot = std::function<SettingsValues()>;
