@@ -14,11 +14,14 @@
 #include "window_font.h"
 #include "window_placement.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QToolButton>
+
+#include <cstdio>
 
 namespace tumblekast {
 
@@ -169,6 +172,7 @@ void TMainForm::FormCreate()
     const SettingsLocation location = settingsLocation(AppPath, m_installedIn);
     applySettings(location.reachable ? Settings(location.fileName).read() : SettingsValues());
     m_save.emplace(location, [this] { return currentSettings(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainForm::commitData);
     FormResize();
     loadButtonPictures();
     m_faces = m_makeFaces();
@@ -176,6 +180,23 @@ void TMainForm::FormCreate()
     // Sets up the game state and paints the empty table.
     m_game->Start();
     m_sheet->paintEmptyGrid();
+}
+
+// The session manager saves the session before it ends it, and may end the
+// program by means that leave no time to write (SIGKILL), so the settings
+// are written as Exit writes them. It lets the program show a box only when
+// it says so.
+void TMainForm::commitData(QSessionManager& manager)
+{
+    const std::optional<QString> error = m_save->writeMeanwhile();
+    if (!error)
+        return;
+    if (manager.allowsErrorInteraction()) {
+        m_boxes.error(QLatin1String(ApplicationTitle), *error);
+        manager.release();
+    } else {
+        std::fprintf(stderr, "%s: %s\n", ApplicationTitle, qPrintable(*error));
+    }
 }
 
 void TMainForm::FormDestroy()

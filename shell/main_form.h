@@ -19,6 +19,7 @@ class QAction;
 class QFrame;
 class QMenu;
 class QScrollArea;
+class QSessionManager;
 
 namespace tumblekast {
 
@@ -112,6 +113,7 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
+    void commitData(QSessionManager& manager);
     void FormKeyPress(QChar key);
     bool chooseCategory(const QKeyEvent& event);
     void FormResize();

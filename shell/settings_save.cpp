@@ -22,6 +22,16 @@ std::optional<QString> SettingsSave::write()
         return std::nullopt;
     m_done = true;
     SavesAtExit::remove(*this);
+    return writeFile();
+}
+
+std::optional<QString> SettingsSave::writeMeanwhile()
+{
+    return m_done ? std::nullopt : writeFile();
+}
+
+std::optional<QString> SettingsSave::writeFile()
+{
     if (makeSettingsFolder(m_location) && Settings(m_location.fileName).write(m_current()))
         return std::nullopt;
     return QStringLiteral("Unable to write to %1.").arg(m_location.fileName);

@@ -30,10 +30,16 @@ public:
     // error the player is to see when the file could not be written; the
     // file then stays as it was.
     std::optional<QString> write();
+    // Writes the values as they are now, and leaves the write at the end to
+    // come: a session manager saves the session this way, and the game may
+    // go on after it.
+    std::optional<QString> writeMeanwhile();
 
     const QString& fileName() const { return m_location.fileName; }
 
 private:
+    std::optional<QString> writeFile();
+
     SettingsLocation m_location;
     Snapshot m_current;
     bool m_done = false;

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <private/qguiapplication_p.h>
+
 using namespace tumblekast;
 using namespace tumblekast::test;
 
@@ -49,6 +51,7 @@ private slots:
     void startReadsTheFileBesideTheProgramNotTheCurrentFolder();
     void storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen_data();
     void storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen();
+    void sessionManagersSaveWritesTheSettingsAsExitDoes();
     void heightSavedOnALargerScreenOpensWholeOnASmallOne_data();
     void heightSavedOnALargerScreenOpensWholeOnASmallOne();
     void positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself_data();
@@ -425,6 +428,25 @@ void MainFormTest::storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen()
 
     QCOMPARE(m_form->pos(), opened);
     QCOMPARE(m_form->windowHeight(), 500);
+}
+
+// Qt's session management hands the session manager's "save yourself" to
+// the application as this call; the game goes on after it, and what changes
+// then is written at the end.
+void MainFormTest::sessionManagersSaveWritesTheSettingsAsExitDoes()
+{
+    m_form = showForm();
+    m_form->MainMenuOptionsSortDiceAutomatically->trigger();
+
+    QGuiApplicationPrivate::instance()->commitData();
+
+    QCOMPARE(readFile(settingsBesideProgram()),
+        QByteArray("[Form]\nLeft=64\nTop=32\nHeight=450\n"
+                   "[Options]\nAutoSort=1\nAnimateDice=1\nSoundFX=1\nMusic=0\n"));
+    m_form->MainMenuOptionsAnimateDice->trigger();
+    m_form.reset();
+    QVERIFY(readFile(settingsBesideProgram()).endsWith("[Options]\nAutoSort=1\nAnimateDice=0\nSoundFX=1\nMusic=0\n"));
+    QVERIFY(m_fixture.boxes.shown.isEmpty());
 }
 
 // The sheet's last rows, the Total and the scroll bar stay on the screen,
