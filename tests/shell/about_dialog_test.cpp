@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -159,10 +160,13 @@ void AboutDialogTest::escapeLeavesTheDialogOpen()
     about.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&about));
 
-    QTest::keyClick(about.windowHandle(), Qt::Key_Escape);
-    QTest::qWait(20);
+    QSignalSpy pressed(about.BtnOK, &QPushButton::clicked);
 
-    QVERIFY(about.isVisible());
+    QTest::keyClick(about.windowHandle(), Qt::Key_Escape);
+    // Enter after it reaches OK only in a dialog that is still open.
+    QTest::keyClick(about.windowHandle(), Qt::Key_Return);
+
+    QTRY_COMPARE(pressed.count(), 1);
 }
 
 void AboutDialogTest::aboutCommandShowsTheDialogModallyInTheScreenCentre()

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -165,8 +166,12 @@ void MainFormTest::rollKeyClicksOnlyAnEnabledRollButton()
     press(Qt::Key_Space);
     QVERIFY(!m_form->BtnRoll->isEnabled());
 
+    QSignalSpy handled(m_form.get(), &TMainForm::inputHandled);
     press(Qt::Key_R, modifiers);
-    QTest::qWait(200);
+    // The game handles input in order: once it has handled the die's key
+    // after R, whatever R started has shown.
+    press(Qt::Key_1);
+    QTRY_VERIFY(!handled.isEmpty());
 
     QCOMPARE(m_form->game().state().RollNo, 4);
     QVERIFY(m_fixture.boxes.shown.isEmpty());
