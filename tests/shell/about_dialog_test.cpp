@@ -9,10 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <optional>
 
 using namespace tumblekast;
 using namespace tumblekast::test;
@@ -160,13 +161,15 @@ void AboutDialogTest::escapeLeavesTheDialogOpen()
     about.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&about));
 
-    QSignalSpy pressed(about.BtnOK, &QPushButton::clicked);
+    std::optional<bool> openWhenOkPressed;
+    connect(about.BtnOK, &QPushButton::pressed, &about, [&] { openWhenOkPressed = about.isVisible(); });
 
     QTest::keyClick(about.windowHandle(), Qt::Key_Escape);
-    // Enter after it reaches OK only in a dialog that is still open.
+    // Enter after it presses OK: the dialog must still be open then.
     QTest::keyClick(about.windowHandle(), Qt::Key_Return);
 
-    QTRY_COMPARE(pressed.count(), 1);
+    QTRY_VERIFY(openWhenOkPressed.has_value());
+    QVERIFY(*openWhenOkPressed);
 }
 
 void AboutDialogTest::aboutCommandShowsTheDialogModallyInTheScreenCentre()
