@@ -558,11 +558,15 @@ void MainFormTest::categoryKeysChooseAndBookOpenCategories()
         press(Qt::Key_Space);
     }
     const QImage before = sheet.grab().toImage();
+    // The sheet tells the window which category is chosen, as it tells the
+    // screen reader.
+    std::optional<int> selected;
+    connect(&sheet, &ScoreSheet::selectionChanged, &sheet, [&selected](std::optional<int> row) { selected = row; });
 
     for (const QString& key : keys.split(u' '))
         press(Qt::Key(QKeySequence(key)[0].key()));
 
-    QCOMPARE(sheet.selectedRow().value_or(0), chosen);
+    QCOMPARE(selected.value_or(0), chosen);
     for (int row = 1; row <= 20; ++row) {
         if (QToolButton* button = sheet.categoryButton(row); button)
             QCOMPARE(!button->isEnabled(), bookedAfter.contains(row));
