@@ -18,6 +18,10 @@ public:
         : QMessageBox(icon, caption, text, buttons, owner)
     {
         ScreenFace::follow(*this);
+        // Text the player may select tells a screen reader of each change
+        // through a text interface that the box's label does not have; the
+        // reader hears the text with the box's alert all the same.
+        setTextInteractionFlags(Qt::NoTextInteraction);
     }
 
 protected:
