@@ -4,8 +4,8 @@
 #include "keyboard.h"
 #include "link_label.h"
 #include "screen_centre.h"
+#include "screen_face.h"
 #include "version.h"
-#include "window_font.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -79,7 +79,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     setWindowTitle(QStringLiteral("About"));
     if (owner)
         setWindowIcon(owner->windowIcon());
-    setFont(windowFont());
+    ScreenFace::follow(*this);
     setBackgroundRole(QPalette::Button);
     // A window fills itself with the window colour unless told otherwise.
     setAutoFillBackground(true);

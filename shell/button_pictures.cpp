@@ -21,7 +21,7 @@ namespace {
 std::vector<int> scalesToLoad()
 {
     std::vector<int> scales;
-    for (int scale = 1; scale <= DevicePixels::pictureScale(DevicePixels::ratio()); ++scale)
+    for (int scale = 1; scale <= DevicePixels::pictureScale(DevicePixels::highestRatio()); ++scale)
         scales.push_back(scale);
     return scales;
 }

@@ -7,6 +7,8 @@
 #include "window_font.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolButton>
 
 using namespace tumblekast;
@@ -29,7 +31,7 @@ int main(int argc, char* argv[])
     // One style and one font everywhere, so the layout does not depend on
     // the desktop's theme or on whatever fonts happen to be installed.
     QApplication::setStyle(new ClassicStyle);
-    QApplication::setFont(windowFont());
+    QApplication::setFont(windowFont(false, QGuiApplication::primaryScreen()->devicePixelRatio()));
 
     // Screen readers meet the game's own interfaces, from the first widget on.
     GameAccessibility accessibility;

@@ -9,17 +9,21 @@
 #include "keyboard.h"
 #include "message_boxes.h"
 #include "score_sheet.h"
+#include "screen_face.h"
 #include "settings.h"
 #include "shape.h"
 #include "window_font.h"
 #include "window_placement.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QToolButton>
+
+#include <cstdio>
 
 namespace tumblekast {
 
@@ -56,7 +60,7 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
     setWindowIcon(plainPicture(look::IconPicture));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont(false, devicePixelRatioF()));
+    ScreenFace::follow(*this, [this] { fitMenuBar(); });
     setFixedWidth(ClientWidth);
     setMinimumHeight(WindowPlacement::MinimumHeight - FrameHeight);
     setMaximumHeight(WindowPlacement::MaximumHeight - FrameHeight);
@@ -171,6 +175,7 @@ void TMainForm::FormCreate()
     const SettingsLocation location = settingsLocation(AppPath, m_installedIn);
     applySettings(location.reachable ? Settings(location.fileName).read() : SettingsValues());
     m_save.emplace(location, [this] { return currentSettings(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainForm::commitData);
     FormResize();
     loadButtonPictures();
     m_faces = m_makeFaces();
@@ -178,6 +183,23 @@ void TMainForm::FormCreate()
     // Sets up the game state and paints the empty table.
     m_game->Start();
     m_sheet->paintEmptyGrid();
+}
+
+// The session manager saves the session before it ends it, and may end the
+// program by means that leave no time to write (SIGKILL), so the settings
+// are written as Exit writes them. It lets the program show a box only when
+// it says so.
+void TMainForm::commitData(QSessionManager& manager)
+{
+    const std::optional<QString> error = m_save->writeMeanwhile();
+    if (!error)
+        return;
+    if (manager.allowsErrorInteraction()) {
+        m_boxes.error(QLatin1String(ApplicationTitle), *error);
+        manager.release();
+    } else {
+        std::fprintf(stderr, "%s: %s\n", ApplicationTitle, qPrintable(*error));
+    }
 }
 
 void TMainForm::FormDestroy()
@@ -191,10 +213,9 @@ void TMainForm::FormDestroy()
 void TMainForm::applySettings(const SettingsValues& values)
 {
     m_storedPosition = { values.left, values.top };
-    const WindowPlacement placement(m_desktop.availableAreas());
-    const QPoint position = placement.position(m_storedPosition);
-    move(position);
-    setWindowHeight(placement.height(values.height, position));
+    const WindowPlacement::Placed placed = WindowPlacement(m_desktop.availableAreas()).place(m_storedPosition, values.height);
+    move(placed.position);
+    setWindowHeight(placed.height);
     MainMenuOptionsSortDiceAutomatically->setChecked(values.autoSort);
     MainMenuOptionsAnimateDice->setChecked(values.animateDice);
     MainMenuOptionsSoundEffects->setChecked(values.soundFX);
@@ -229,9 +250,6 @@ void TMainForm::FormResize()
     SboxScores->resize(SboxScores->width(), windowHeight() - ScoreBoxMargin);
 }
 
-// A screen of another ratio has another face; the table and the grid
-// follow it by themselves.
-//
 // The game's own shortcuts (the function keys of the Game menu and the roll
 // button's Alt key) are taken as plain keys: the toolkit would answer a
 // shortcut the moment the window system reports it, ahead of keys typed
@@ -243,12 +261,7 @@ bool TMainForm::event(QEvent* event)
         event->accept();
         return true;
     }
-    const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal && font() != windowFont(false, devicePixelRatioF())) {
-        setFont(windowFont(false, devicePixelRatioF()));
-        fitMenuBar();
-    }
-    return handled;
+    return QMainWindow::event(event);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

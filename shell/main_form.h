@@ -20,6 +20,7 @@ class QAction;
 class QFrame;
 class QMenu;
 class QScrollArea;
+class QSessionManager;
 
 namespace tumblekast {
 
@@ -122,6 +123,7 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
+    void commitData(QSessionManager& manager);
     void FormKeyPress(QChar key);
     bool chooseCategory(const QKeyEvent& event);
     QAction* actionOfShortcut(const QKeyEvent& event) const;

@@ -2,6 +2,7 @@
 
 #include "about_dialog.h"
 #include "message_boxes.h"
+#include "screen_face.h"
 #include "window_font.h"
 
 #include <QMenuBar>
@@ -37,6 +38,7 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption)
 {
     QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
     menu->setObjectName(QLatin1String(name));
+    ScreenFace::follow(*menu);
     return menu;
 }
 
@@ -66,6 +68,7 @@ void TMainForm::createGameMenu()
     MainMenuGame = addMenu(menuBar(), "MainMenuGame", "&Game");
     MainMenuGameNew = MainMenuGame->addMenu(QStringLiteral("&New"));
     MainMenuGameNew->setObjectName(QStringLiteral("MainMenuGameNew"));
+    ScreenFace::follow(*MainMenuGameNew);
     MainMenuGameNewLocalGame = addItem(MainMenuGameNew, "MainMenuGameNewLocalGame", "&Local game...");
     MainMenuGameNewLocalGame->setShortcut(Qt::Key_F1);
     MainMenuGameNewRemoteGameHost = addItem(MainMenuGameNew, "MainMenuGameNewRemoteGameHost", "&Remote game (host)...");

@@ -2,6 +2,7 @@
 
 #include "late_keys.h"
 #include "screen_centre.h"
+#include "screen_face.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +18,11 @@ public:
     ScreenCentredBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons, QWidget* owner)
         : QMessageBox(icon, caption, text, buttons, owner)
     {
+        ScreenFace::follow(*this);
+        // Text the player may select tells a screen reader of each change
+        // through a text interface that the box's label does not have; the
+        // reader hears the text with the box's alert all the same.
+        setTextInteractionFlags(Qt::NoTextInteraction);
     }
 
 protected:

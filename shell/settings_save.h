@@ -13,10 +13,9 @@ namespace tumblekast {
 // The settings' one write at the end of the program: the seven values as the
 // window shows them at that moment, into the file the program started with.
 //
-// However the program ends, the file is written at most once. A save still
-// waiting when the program is cut short by exit() (as the toolkit does when
-// the display goes away) is written on the way out; no box can be shown
-// then, so an error goes to standard error.
+// However the program ends, the file is written at most once; a save still
+// waiting when the program is cut short by exit() is written on the way out
+// (SavesAtExit).
 class SettingsSave {
 public:
     using Snapshot = std::function<SettingsValues()>;
@@ -31,10 +30,16 @@ public:
     // error the player is to see when the file could not be written; the
     // file then stays as it was.
     std::optional<QString> write();
+    // Writes the values as they are now, and leaves the write at the end to
+    // come: a session manager saves the session this way, and the game may
+    // go on after it.
+    std::optional<QString> writeMeanwhile();
 
     const QString& fileName() const { return m_location.fileName; }
 
 private:
+    std::optional<QString> writeFile();
+
     SettingsLocation m_location;
     Snapshot m_current;
     bool m_done = false;

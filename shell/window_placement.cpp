@@ -21,17 +21,18 @@ QPoint WindowPlacement::position(QPoint stored) const
     return { defaults.left, defaults.top };
 }
 
-// A height saved on a larger screen would put the sheet's last rows and its
-// scroll bar below the edge of a smaller one; cut, the window ends where the
-// free area ends, unless that is less than the window can be.
-int WindowPlacement::height(int stored, QPoint position) const
+// A height saved on a larger screen, or a place low on a smaller one, would
+// put the sheet's last rows, its Total and its scroll bar below the edge.
+WindowPlacement::Placed WindowPlacement::place(QPoint storedPosition, int storedHeight) const
 {
-    const int limited = std::clamp(stored, MinimumHeight, MaximumHeight);
-    const std::optional<QRect> area = areaUnderCaption(position);
-    if (!area || limited <= area->height())
-        return limited;
-    const int belowTop = area->bottom() + 1 - position.y();
-    return std::max(MinimumHeight, std::min(area->height(), belowTop));
+    QPoint opened = position(storedPosition);
+    const int limited = std::clamp(storedHeight, MinimumHeight, MaximumHeight);
+    const std::optional<QRect> area = areaUnderCaption(opened);
+    if (!area)
+        return { opened, limited };
+    const int height = std::max(MinimumHeight, std::min(limited, area->height()));
+    opened.setY(std::max(area->top(), std::min(opened.y(), area->bottom() + 1 - height)));
+    return { opened, height };
 }
 
 std::optional<QRect> WindowPlacement::areaUnderCaption(QPoint position) const

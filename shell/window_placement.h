@@ -25,16 +25,24 @@ public:
     static constexpr int MinimumHeight = 386;
     static constexpr int MaximumHeight = 634;
 
+    struct Placed {
+        QPoint position;
+        int height = 0;
+        bool operator==(const Placed&) const = default;
+    };
+
     explicit WindowPlacement(QList<QRect> availableAreas);
 
-    // The stored place, unless the window's caption would stand on no
-    // available area: the player would have nothing to drag it back by.
-    QPoint position(QPoint stored) const;
-    // The stored height within the window's limits, cut to fit the screen
-    // under the caption when it is higher than that screen leaves free.
-    int height(int stored, QPoint position) const;
+    // The stored place and height, the height within the window's limits.
+    // A window whose caption would stand on no available area opens at the
+    // default place: the player would have nothing to drag it back by. On
+    // the area under its caption the window stands whole from top to
+    // bottom: cut to the area's height when it is higher, and moved up when
+    // its bottom would lie below the area's.
+    Placed place(QPoint storedPosition, int storedHeight) const;
 
 private:
+    QPoint position(QPoint stored) const;
     std::optional<QRect> areaUnderCaption(QPoint position) const;
 
     QList<QRect> m_areas;

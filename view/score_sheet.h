@@ -41,7 +41,6 @@ public:
 
     void moveSelection(SelectionMove move);
     void clearSelection();
-    std::optional<int> selectedRow() const { return m_selected; }
     // Clicks the chosen category's button; nothing while none is chosen.
     void bookSelection();
 

@@ -11,7 +11,7 @@ CaptionLabel::CaptionLabel(const QString& text, bool bold, QWidget* parent)
     , m_text(text)
     , m_bold(bold)
 {
-    setFont(windowFont(bold));
+    setFont(windowFont(bold, devicePixelRatioF()));
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*)

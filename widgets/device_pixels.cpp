@@ -10,7 +10,7 @@
 
 namespace tumblekast::DevicePixels {
 
-qreal ratio()
+qreal highestRatio()
 {
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }

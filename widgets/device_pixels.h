@@ -14,8 +14,9 @@ namespace tumblekast {
 // into keep device pixels, so they stay sharp at any such ratio.
 namespace DevicePixels {
 
-// The ratio the game draws for: the highest of the screens it may show on.
-qreal ratio();
+// The highest ratio of the screens a window may move to; each window draws
+// for the ratio of the screen it stands on.
+qreal highestRatio();
 
 // The device pixel where a logical coordinate starts; rounding the ends of a
 // span alike gives each logical pixel whole device pixels.

@@ -1,7 +1,6 @@
 #include "link_label.h"
 
 #include "readable_ink.h"
-#include "window_font.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -13,9 +12,10 @@ LinkLabel::LinkLabel(const QString& text, QString target, QWidget* parent)
     : QLabel(text, parent)
     , m_target(std::move(target))
 {
-    QFont font = windowFont();
-    font.setUnderline(true);
-    setFont(font);
+    // Underlined, and otherwise the face of the window the label is in.
+    QFont underlined;
+    underlined.setUnderline(true);
+    setFont(underlined);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, readableOn(colourBehind(*this), Qt::blue));
     setPalette(colours);

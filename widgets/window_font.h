@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device_pixels.h"
 #include "look.h"
 
 #include <QFont>
@@ -18,8 +17,8 @@ namespace tumblekast {
 // and bold text a real bold face.
 // The size is given in logical pixels so that the layout does not move with
 // the screen's dots per inch or its scale. `ratio` is that of the screen the
-// text is shown on.
-QFont windowFont(bool bold = false, qreal ratio = DevicePixels::ratio());
+// text is shown on (ScreenFace keeps a window in the face of its screen).
+QFont windowFont(bool bold, qreal ratio);
 
 // The line every layout was made for: 13 pixels high, its baseline 11 below
 // its top, as the bitmap face has it. The outline face's own lines are
@@ -28,7 +27,7 @@ QFont windowFont(bool bold = false, qreal ratio = DevicePixels::ratio());
 // lines lacks.
 constexpr int LineHeight = look::LineHeight;
 constexpr int Baseline = 11;
-int extraLineHeight(qreal ratio = DevicePixels::ratio());
+int extraLineHeight(qreal ratio);
 
 // Bitmap faces have no bold of their own, and the toolkit does not thicken
 // them. For them bold text is made as the classic desktop made it: written

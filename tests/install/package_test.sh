@@ -38,6 +38,13 @@ if printf '%s\n' "$contents" | grep -q '^\./usr/local/\|^\./usr/bin/'; then
     fail "the package puts files outside /usr/games and /usr/share"
 fi
 
+# The package's program is built as Release, which no other test builds: it
+# must have the protection every build has.
+unpacked="$work/unpacked"
+rm -rf "$unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+"$(dirname "$0")/hardening_test.sh" "$unpacked/usr/games/tumblekast"
+
 # Every tag at every level, pedantic and experimental ones too; the package's
 # own overrides silence only the tags they name.
 report=$(lintian --fail-on none -EIL +pedantic "$deb") || fail "lintian did not run"

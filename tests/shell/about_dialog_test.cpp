@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <optional>
+
 using namespace tumblekast;
 using namespace tumblekast::test;
 
@@ -159,10 +161,15 @@ void AboutDialogTest::escapeLeavesTheDialogOpen()
     about.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&about));
 
-    QTest::keyClick(about.windowHandle(), Qt::Key_Escape);
-    QTest::qWait(20);
+    std::optional<bool> openWhenOkPressed;
+    connect(about.BtnOK, &QPushButton::pressed, &about, [&] { openWhenOkPressed = about.isVisible(); });
 
-    QVERIFY(about.isVisible());
+    QTest::keyClick(about.windowHandle(), Qt::Key_Escape);
+    // Enter after it presses OK: the dialog must still be open then.
+    QTest::keyClick(about.windowHandle(), Qt::Key_Return);
+
+    QTRY_VERIFY(openWhenOkPressed.has_value());
+    QVERIFY(*openWhenOkPressed);
 }
 
 void AboutDialogTest::aboutCommandShowsTheDialogModallyInTheScreenCentre()

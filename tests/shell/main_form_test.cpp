@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <private/qguiapplication_p.h>
 
 using namespace tumblekast;
 using namespace tumblekast::test;
@@ -49,6 +52,8 @@ private slots:
     void startReadsTheFileBesideTheProgramNotTheCurrentFolder();
     void storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen_data();
     void storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen();
+    void sessionManagersSaveWritesTheSettingsAsExitDoes();
+    void heightSavedOnALargerScreenOpensWholeOnASmallOne_data();
     void heightSavedOnALargerScreenOpensWholeOnASmallOne();
     void positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself_data();
     void positionIsWrittenBackAsReadWhereThePlatformKeepsItToItself();
@@ -161,8 +166,12 @@ void MainFormTest::rollKeyClicksOnlyAnEnabledRollButton()
     press(Qt::Key_Space);
     QVERIFY(!m_form->BtnRoll->isEnabled());
 
+    QSignalSpy handled(m_form.get(), &TMainForm::inputHandled);
     press(Qt::Key_R, modifiers);
-    QTest::qWait(200);
+    // The game handles input in order: once it has handled the die's key
+    // after R, whatever R started has shown.
+    press(Qt::Key_1);
+    QTRY_VERIFY(!handled.isEmpty());
 
     QCOMPARE(m_form->game().state().RollNo, 4);
     QVERIFY(m_fixture.boxes.shown.isEmpty());
@@ -405,7 +414,7 @@ void MainFormTest::storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen_data()
     QTest::newRow("caption just left of the screen") << QPoint(-461, 50) << one << byDefault;
     QTest::newRow("far left of the screen") << QPoint(-2000, 64) << one << byDefault;
     QTest::newRow("body on the screen, caption above it") << QPoint(100, -23) << one << byDefault;
-    QTest::newRow("caption on the last row") << QPoint(100, 763) << one << QPoint(100, 763);
+    QTest::newRow("caption on the last row, moved up to stand whole") << QPoint(100, 763) << one << QPoint(100, 268);
     QTest::newRow("below the screen") << QPoint(100, 764) << one << byDefault;
     QTest::newRow("on the second screen") << QPoint(1500, -100) << two << QPoint(1500, -100);
     QTest::newRow("on a screen unplugged since") << QPoint(1500, -100) << one << byDefault;
@@ -426,19 +435,48 @@ void MainFormTest::storedPositionOpensTheWindowWhereItsCaptionIsOnAScreen()
     QCOMPARE(m_form->windowHeight(), 500);
 }
 
-// The sheet's last rows and its scroll bar stay on the screen, and the
-// height the window then has is the one kept.
+// Qt's session management hands the session manager's "save yourself" to
+// the application as this call; the game goes on after it, and what changes
+// then is written at the end.
+void MainFormTest::sessionManagersSaveWritesTheSettingsAsExitDoes()
+{
+    m_form = showForm();
+    m_form->MainMenuOptionsSortDiceAutomatically->trigger();
+
+    QGuiApplicationPrivate::instance()->commitData();
+
+    QCOMPARE(readFile(settingsBesideProgram()),
+        QByteArray("[Form]\nLeft=64\nTop=32\nHeight=450\n"
+                   "[Options]\nAutoSort=1\nAnimateDice=1\nSoundFX=1\nMusic=0\n"));
+    m_form->MainMenuOptionsAnimateDice->trigger();
+    m_form.reset();
+    QVERIFY(readFile(settingsBesideProgram()).endsWith("[Options]\nAutoSort=1\nAnimateDice=0\nSoundFX=1\nMusic=0\n"));
+    QVERIFY(m_fixture.boxes.shown.isEmpty());
+}
+
+// The sheet's last rows, the Total and the scroll bar stay on the screen,
+// and the place and height the window then has are the ones kept.
+void MainFormTest::heightSavedOnALargerScreenOpensWholeOnASmallOne_data()
+{
+    QTest::addColumn<int>("top");
+
+    QTest::newRow("stored near the top") << 32;
+    QTest::newRow("stored low") << 300;
+}
+
 void MainFormTest::heightSavedOnALargerScreenOpensWholeOnASmallOne()
 {
-    writeFile(settingsBesideProgram(), "[Form]\nLeft=64\nTop=32\nHeight=634\n");
+    QFETCH(int, top);
+    writeFile(settingsBesideProgram(), QStringLiteral("[Form]\nLeft=64\nTop=%1\nHeight=634\n").arg(top).toLatin1());
     m_fixture.desktop.screenAreas = { QRect(0, 0, 800, 600) };
 
     m_form = m_fixture.makeForm();
 
-    QCOMPARE(m_form->windowHeight(), 568);
-    QCOMPARE(m_form->SboxScores->height(), 568 - 277);
+    QCOMPARE(m_form->pos(), QPoint(64, 0));
+    QCOMPARE(m_form->windowHeight(), 600);
+    QCOMPARE(m_form->SboxScores->height(), 600 - 277);
     m_form.reset();
-    QVERIFY(readFile(settingsBesideProgram()).startsWith("[Form]\nLeft=64\nTop=32\nHeight=568\n"));
+    QVERIFY(readFile(settingsBesideProgram()).startsWith("[Form]\nLeft=64\nTop=0\nHeight=600\n"));
 }
 
 // On a native Wayland session the window never learns where it stands: the
@@ -520,11 +558,15 @@ void MainFormTest::categoryKeysChooseAndBookOpenCategories()
         press(Qt::Key_Space);
     }
     const QImage before = sheet.grab().toImage();
+    // The sheet tells the window which category is chosen, as it tells the
+    // screen reader.
+    std::optional<int> selected;
+    connect(&sheet, &ScoreSheet::selectionChanged, &sheet, [&selected](std::optional<int> row) { selected = row; });
 
     for (const QString& key : keys.split(u' '))
         press(Qt::Key(QKeySequence(key)[0].key()));
 
-    QCOMPARE(sheet.selectedRow().value_or(0), chosen);
+    QCOMPARE(selected.value_or(0), chosen);
     for (int row = 1; row <= 20; ++row) {
         if (QToolButton* button = sheet.categoryButton(row); button)
             QCOMPARE(!button->isEnabled(), bookedAfter.contains(row));

@@ -1,12 +1,17 @@
 #include "message_boxes.h"
 #include "version.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <functional>
 
@@ -91,6 +96,8 @@ private slots:
     void errorBoxShowsCaptionAndText();
     void boxesBelongToTheGameWindowWhileItIsShown_data();
     void boxesBelongToTheGameWindowWhileItIsShown();
+    void boxAnnouncesItselfToAScreenReader_data();
+    void boxAnnouncesItselfToAScreenReader();
 };
 
 void MessageBoxesTest::informationClosesWithEnterOrEscape_data()
@@ -142,6 +149,7 @@ void MessageBoxesTest::confirmationAnswers()
 
     QCOMPARE(answered, yes);
     QCOMPARE(seen.title, QStringLiteral("Confirm"));
+    QCOMPARE(seen.text, QStringLiteral("You don't have a pair. Scratch?"));
     QCOMPARE(seen.icon, QMessageBox::Question);
     QCOMPARE(seen.buttons, (QStringList { QStringLiteral("&Yes"), QStringLiteral("&No") }));
     QCOMPARE(seen.defaultButton, QStringLiteral("&Yes"));
@@ -197,6 +205,104 @@ void MessageBoxesTest::boxesBelongToTheGameWindowWhileItIsShown()
     const QPoint offCentre = owned.centre - QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     QVERIFY(!owned.leftOpen);
+}
+
+namespace {
+
+// What the accessibility layer hears of the boxes while it lives: the
+// alerts, as "role: name", and the text events, which only a control with
+// a text interface may send. It stands in for the desktop's bridge, which
+// the offscreen platform never switches on by itself.
+class HeardOfBoxes {
+public:
+    HeardOfBoxes()
+    {
+        s_current = this;
+        m_previous = QAccessible::installUpdateHandler(&record);
+        platform()->setActive(true);
+    }
+    ~HeardOfBoxes()
+    {
+        platform()->setActive(m_wasActive);
+        QAccessible::installUpdateHandler(m_previous);
+        s_current = nullptr;
+    }
+    HeardOfBoxes(const HeardOfBoxes&) = delete;
+    HeardOfBoxes& operator=(const HeardOfBoxes&) = delete;
+
+    QStringList alerts;
+    int textEvents = 0;
+
+private:
+    static QPlatformAccessibility* platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
+    static void record(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (!iface)
+            return;
+        switch (event->type()) {
+        case QAccessible::Alert:
+            s_current->alerts << QStringLiteral("%1: %2").arg(iface->role() == QAccessible::AlertMessage ? "alert" : "other", iface->text(QAccessible::Name));
+            break;
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+            ++s_current->textEvents;
+            break;
+        default:
+            break;
+        }
+    }
+
+    static inline HeardOfBoxes* s_current = nullptr;
+    QAccessible::UpdateHandler m_previous = nullptr;
+    bool m_wasActive = platform()->isActive();
+};
+
+// Everything a screen reader can read of an object and what it holds.
+QStringList readable(QAccessibleInterface* iface)
+{
+    QStringList texts { iface->text(QAccessible::Name), iface->text(QAccessible::Description), iface->text(QAccessible::Value) };
+    for (int i = 0; i < iface->childCount(); ++i)
+        texts << readable(iface->child(i));
+    return texts;
+}
+
+}
+
+// A screen reader hears the box as an alert as it opens, with its caption,
+// and can read its question.
+void MessageBoxesTest::boxAnnouncesItselfToAScreenReader_data()
+{
+    QTest::addColumn<Show>("show");
+    QTest::addColumn<QString>("alert");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("information") << Show([](MessageBoxes& boxes) { boxes.information(QStringLiteral("Not yet implemented.")); })
+                                 << QStringLiteral("alert: Information") << QStringLiteral("Not yet implemented.");
+    QTest::newRow("confirmation") << Show([](MessageBoxes& boxes) { boxes.confirm(QStringLiteral("You don't have a pair. Scratch?")); })
+                                  << QStringLiteral("alert: Confirm") << QStringLiteral("You don't have a pair. Scratch?");
+}
+
+void MessageBoxesTest::boxAnnouncesItselfToAScreenReader()
+{
+    QFETCH(Show, show);
+    QFETCH(QString, alert);
+    QFETCH(QString, text);
+    HeardOfBoxes heard;
+    DesktopMessageBoxes boxes;
+    SeenBox seen;
+    QStringList read;
+    answerNextBox(seen, [&read](QMessageBox& box) {
+        read = readable(QAccessible::queryAccessibleInterface(&box));
+        box.done(QMessageBox::Cancel);
+    });
+
+    show(boxes);
+
+    QCOMPARE(heard.alerts, QStringList { alert });
+    QVERIFY2(read.contains(text), qPrintable(read.join(u'|')));
+    QCOMPARE(heard.textEvents, 0);
 }
 
 QTEST_MAIN(MessageBoxesTest)

@@ -2,8 +2,8 @@
 // it switches "Sort dice automatically" on through the menu, opens the box
 // its argument names, prints "Ready:" and the caption of the box that is
 // open, and then waits for the session to end. With "session" as its second
-// argument it ends the session itself, as the session manager's request to
-// die does. After the window has closed it prints what the game booked in
+// argument it tells the application to quit, as Qt's session management does
+// when the session manager orders it to die. After the window has closed it prints what the game booked in
 // the "1 pair" row, and it returns what the program would.
 #include "score_sheet.h"
 #include "session_end.h"

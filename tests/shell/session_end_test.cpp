@@ -14,8 +14,10 @@
 using namespace tumblekast::test;
 
 // The session ends under the running game, with an option changed through the
-// menu: a desktop or a terminal sends a signal, or the session manager asks
-// the program to die. The game ends as Exit ends it, whatever box is open:
+// menu: a desktop or a terminal sends a signal, or the application is told to
+// quit, as Qt's X11 session management tells it when the session manager
+// orders it to die (its save request is main_form_test's). The game ends as
+// Exit ends it, whatever box is open:
 // status 0, the box answered as its cancel button would, the settings written.
 //
 // The game runs in a helper program of its own, copied into a folder of the
@@ -26,8 +28,8 @@ class SessionEndTest : public QObject {
 private slots:
     void signalsEndTheGameAsExitDoes_data();
     void signalsEndTheGameAsExitDoes();
-    void sessionManagerEndsTheGameAsExitDoes_data();
-    void sessionManagerEndsTheGameAsExitDoes();
+    void orderToQuitEndsTheGameAsExitDoes_data();
+    void orderToQuitEndsTheGameAsExitDoes();
     void displayGoingAwayKeepsWhatTheWindowShowed_data();
     void displayGoingAwayKeepsWhatTheWindowShowed();
 
@@ -108,7 +110,7 @@ void SessionEndTest::signalsEndTheGameAsExitDoes()
     checkEnding(signalNumbers, arguments, caption);
 }
 
-void SessionEndTest::sessionManagerEndsTheGameAsExitDoes_data()
+void SessionEndTest::orderToQuitEndsTheGameAsExitDoes_data()
 {
     QTest::addColumn<QList<int>>("signalNumbers");
     QTest::addColumn<QStringList>("arguments");
@@ -120,7 +122,7 @@ void SessionEndTest::sessionManagerEndsTheGameAsExitDoes_data()
     }
 }
 
-void SessionEndTest::sessionManagerEndsTheGameAsExitDoes()
+void SessionEndTest::orderToQuitEndsTheGameAsExitDoes()
 {
     QFETCH(QList<int>, signalNumbers);
     QFETCH(QStringList, arguments);

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -57,6 +58,19 @@ constexpr Scheme AdwaitaDark {
     { "#828282", "#323232", "#4b4b4b", "#2a2a2a", "#bebebe", "#262626", "#828282", "#4b4b4b", "#828282", "#323232",
         "#323232", "#252525", "#919191", "#f0f0f0", "#308cc6", "#ff00ff", "#2b2b2b", "#000000", "#ffffdc", "#000000", "#80f0f0f0" },
 };
+
+// The web's accessibility guidelines ask this much of text; written here as
+// the rule, so that the game's own figure is checked against it.
+constexpr double Readable = 4.5;
+
+// Mid-grey text on black: it reads on the desktop's own colours (5.3:1), but
+// on the game's white paper only at 3.9:1, which a weaker rule would let by.
+QPalette greyOnBlack()
+{
+    const QColor grey(0x80, 0x80, 0x80);
+    return QPalette(grey, Qt::black, QColor(0x40, 0x40, 0x40), QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30), grey,
+        Qt::white, Qt::black, Qt::black);
+}
 
 QPalette palette(const Scheme& scheme)
 {
@@ -139,7 +153,7 @@ private:
 void TextContrastTest::initTestCase()
 {
     QApplication::setStyle(new ClassicStyle);
-    QApplication::setFont(windowFont());
+    QApplication::setFont(windowFont(false, QGuiApplication::primaryScreen()->devicePixelRatio()));
 }
 
 void TextContrastTest::init()
@@ -161,6 +175,7 @@ void TextContrastTest::enabledTextsRead_data()
     QTest::newRow("darker") << palette(Darker);
     QTest::newRow("dusk") << palette(Dusk);
     QTest::newRow("Adwaita dark") << palette(AdwaitaDark);
+    QTest::newRow("grey on black") << greyOnBlack();
 }
 
 // The whole sheet in view, after Ones, Sum and Total; then a pair booked
@@ -216,7 +231,7 @@ QStringList TextContrastTest::unreadable(const QWidget& top, const QList<Text>& 
         const Contrast contrast = measure(grab, top, text);
         const QString figure = QStringLiteral("%1: %2:1, %3 on %4").arg(text.name).arg(contrast.ratio, 0, 'f', 2).arg(contrast.ink.name(), contrast.background.name());
         qInfo("%s", qPrintable(figure));
-        if (contrast.ratio < ReadableContrast)
+        if (contrast.ratio < Readable)
             failures << figure;
     }
     return failures;
@@ -259,7 +274,12 @@ void TextContrastTest::enabledTextsRead()
 
 void TextContrastTest::disabledCaptionsStandApart_data()
 {
-    enabledTextsRead_data();
+    QTest::addColumn<QPalette>("colours");
+
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("darker") << palette(Darker);
+    QTest::newRow("dusk") << palette(Dusk);
+    QTest::newRow("Adwaita dark") << palette(AdwaitaDark);
 }
 
 // A booked category and the roll button after the last roll are greyed, as

@@ -18,7 +18,7 @@ std::set<int> underlineRows(const QString& text, qreal ratio)
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setFont(windowFont());
+    painter.setFont(windowFont(false, ratio));
     drawAccessKeyUnderline(painter, QRect(0, 0, 60, LineHeight), Qt::TextShowMnemonic, text, Qt::black);
     painter.end();
     std::set<int> rows;
