@@ -2,6 +2,7 @@
 
 #include "screen_centre.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -40,16 +41,16 @@ QWidget* DesktopMessageBoxes::shownOwner() const
 
 void DesktopMessageBoxes::information(const QString& text)
 {
-    ScreenCentredBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, shownOwner());
+    ScreenCentredBox box(QMessageBox::Information, QCoreApplication::translate("MessageBoxes", "Information"), text, QMessageBox::Ok, shownOwner());
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
 
 bool DesktopMessageBoxes::confirm(const QString& text)
 {
-    ScreenCentredBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, shownOwner());
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    ScreenCentredBox box(QMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Confirm"), text, QMessageBox::NoButton, shownOwner());
+    QPushButton* yes = box.addButton(QCoreApplication::translate("MessageBoxes", "&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("MessageBoxes", "&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     // The close box presses the escape button, so it answers No as well.
     box.setEscapeButton(no);

@@ -2,6 +2,8 @@
 
 #include "version.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +61,7 @@ std::optional<QString> SettingsSave::write()
     stopWaiting(this);
     if (makeSettingsFolder(m_location) && Settings(m_location.fileName).write(m_current()))
         return std::nullopt;
-    return QStringLiteral("Unable to write to %1.").arg(m_location.fileName);
+    return QCoreApplication::translate("SettingsSave", "Unable to write to %1.").arg(m_location.fileName);
 }
 
 }
