@@ -304,7 +304,7 @@
     </message>
     <message>
         <source> Design, Programming and Sound </source>
-        <translation> Design, Programmierung und Sound </translation>
+        <translation> Design, Programmierung, Sound </translation>
     </message>
     <message>
         <source> Graphics </source>

@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Full straight</source>
-        <translation>Escalera completa</translation>
+        <translation>Esc. completa</translation>
     </message>
     <message>
         <source>You don&apos;t have a full straight. Scratch?</source>
