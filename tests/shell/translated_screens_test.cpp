@@ -147,12 +147,13 @@ void TranslatedScreensTest::initTestCase()
     QApplication::setFont(windowFont());
 }
 
-// The eight languages the game speaks, English, and one it does not.
+// The languages the game speaks, English, and one it does not.
 void TranslatedScreensTest::addLanguages()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : { "sv", "da", "nb", "fi", "de", "nl", "fr", "es", "en", "ja" })
-        QTest::newRow(language) << QString::fromLatin1(language);
+    const QStringList translated = QStringLiteral(TUMBLEKAST_LANGUAGES).split(u'|');
+    for (const QString& language : translated + QStringList { QStringLiteral("en"), QStringLiteral("ja") })
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 QList<Caption> TranslatedScreensTest::windowCaptions(const TMainForm& form) const
