@@ -130,6 +130,8 @@ private slots:
     void everyTextFitsAndIsDrawn();
     void accessKeysAreUnique_data();
     void accessKeysAreUnique();
+    void captionLettersRollAndOpenMenus_data();
+    void captionLettersRollAndOpenMenus();
     void englishAndUnknownLanguagesKeepTheGamesTexts_data();
     void englishAndUnknownLanguagesKeepTheGamesTexts();
 
@@ -288,6 +290,42 @@ void TranslatedScreensTest::accessKeysAreUnique()
     problems << clashes(QStringLiteral("confirmation box"),
         { QCoreApplication::translate("MessageBoxes", "&Yes"), QCoreApplication::translate("MessageBoxes", "&No") });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TranslatedScreensTest::captionLettersRollAndOpenMenus_data()
+{
+    addLanguages();
+}
+
+// The roll button's letter rolls, plain or with Alt, and Alt with a menu's
+// letter opens that menu, whatever the letters are.
+void TranslatedScreensTest::captionLettersRollAndOpenMenus()
+{
+    QFETCH(QString, language);
+    const GameLanguage speaking({ language });
+    const std::unique_ptr<TMainForm> form = m_fixture.makeForm();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const auto press = [&form](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+    };
+    const Qt::Key roll = QKeySequence::mnemonic(form->BtnRoll->text())[0].key();
+
+    m_fixture.faces = { 1, 2, 3, 4, 5, 6 };
+    press(roll);
+    QCOMPARE(form->game().state().RollNo, 2);
+    m_fixture.faces = { 6 };
+    press(Qt::Key_1);
+    press(roll, Qt::AltModifier);
+    QCOMPARE(form->game().state().RollNo, 3);
+
+    for (QAction* title : form->menuBar()->actions()) {
+        press(QKeySequence::mnemonic(title->text())[0].key(), Qt::AltModifier);
+        QTRY_VERIFY2(title->menu()->isVisible(), qPrintable(title->text()));
+        title->menu()->close();
+    }
+    QCOMPARE(form->game().state().RollNo, 3);
 }
 
 void TranslatedScreensTest::englishAndUnknownLanguagesKeepTheGamesTexts_data()
