@@ -70,8 +70,8 @@ QString bookingText(const GameState& before, const GameState& after, int row)
         parts << spoken(QT_TRANSLATE_NOOP("Announcements", "Sum %1")).arg(after.Score[Row::Sum]);
     if (after.Score[Row::Bonus] != before.Score[Row::Bonus])
         parts << spoken(QT_TRANSLATE_NOOP("Announcements", "Bonus %1")).arg(after.Score[Row::Bonus]);
-    const QString total = gameOver(after) ? spoken(QT_TRANSLATE_NOOP("Announcements", "Final total %1")) : spoken(QT_TRANSLATE_NOOP("Announcements", "Total %1"));
-    parts << total.arg(after.Score[Row::Total]);
+    const char* total = gameOver(after) ? QT_TRANSLATE_NOOP("Announcements", "Final total %1") : QT_TRANSLATE_NOOP("Announcements", "Total %1");
+    parts << spoken(total).arg(after.Score[Row::Total]);
     return parts.join(QStringLiteral(". ")) + u'.';
 }
 
