@@ -4,6 +4,7 @@
 #include "core_text.h"
 #include "score_recording.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -12,9 +13,22 @@ namespace tumblekast {
 
 namespace {
 
-constexpr std::array<const char*, FaceCountMax + 1> FaceWords { "empty", "one", "two", "three", "four", "five", "six" };
+constexpr std::array<const char*, FaceCountMax + 1> FaceWords {
+    QT_TRANSLATE_NOOP("Announcements", "empty"),
+    QT_TRANSLATE_NOOP("Announcements", "one"),
+    QT_TRANSLATE_NOOP("Announcements", "two"),
+    QT_TRANSLATE_NOOP("Announcements", "three"),
+    QT_TRANSLATE_NOOP("Announcements", "four"),
+    QT_TRANSLATE_NOOP("Announcements", "five"),
+    QT_TRANSLATE_NOOP("Announcements", "six"),
+};
 
-QString faceWord(int face) { return QLatin1String(FaceWords.at(face)); }
+QString spoken(const char* text) { return QCoreApplication::translate("Announcements", text); }
+
+// "16, early 10": a score with the early-placement mark it includes.
+constexpr auto EarlyScore = QT_TRANSLATE_NOOP("Announcements", "%1, early %2");
+
+QString faceWord(int face) { return spoken(FaceWords.at(face)); }
 
 // "three, one marked, four": the faces in slot order, the empty slots left out.
 QString diceText(const GameState& state)
@@ -23,7 +37,8 @@ QString diceText(const GameState& state)
     for (int slot = 1; slot <= SlotCount; ++slot) {
         if (state.Dice[slot] == 0)
             continue;
-        dice << faceWord(state.Dice[slot]) + (state.RollMark[slot] ? QStringLiteral(" marked") : QString());
+        const QString face = faceWord(state.Dice[slot]);
+        dice << (state.RollMark[slot] ? spoken(QT_TRANSLATE_NOOP("Announcements", "%1 marked")).arg(face) : face);
     }
     return dice.join(QStringLiteral(", "));
 }
@@ -50,13 +65,13 @@ bool gameOver(const GameState& state)
 // was written and the Bonus only once it is.
 QString bookingText(const GameState& before, const GameState& after, int row)
 {
-    QStringList parts { toQString(ruleForRow(row)->caption) + QStringLiteral(", ") + scoreCellText(after, row) };
+    QStringList parts { playerText(ruleForRow(row)->caption) + QStringLiteral(", ") + scoreCellText(after, row) };
     if (after.Score[Row::Sum] != before.Score[Row::Sum])
-        parts << QStringLiteral("Sum %1").arg(after.Score[Row::Sum]);
+        parts << spoken(QT_TRANSLATE_NOOP("Announcements", "Sum %1")).arg(after.Score[Row::Sum]);
     if (after.Score[Row::Bonus] != before.Score[Row::Bonus])
-        parts << QStringLiteral("Bonus %1").arg(after.Score[Row::Bonus]);
-    const QString total = gameOver(after) ? QStringLiteral("Final total %1") : QStringLiteral("Total %1");
-    parts << total.arg(after.Score[Row::Total]);
+        parts << spoken(QT_TRANSLATE_NOOP("Announcements", "Bonus %1")).arg(after.Score[Row::Bonus]);
+    const char* total = gameOver(after) ? QT_TRANSLATE_NOOP("Announcements", "Final total %1") : QT_TRANSLATE_NOOP("Announcements", "Total %1");
+    parts << spoken(total).arg(after.Score[Row::Total]);
     return parts.join(QStringLiteral(". ")) + u'.';
 }
 
@@ -94,21 +109,21 @@ Announcement announcementBetween(const GameState& before, const GameState& after
 
 QString dieName(int slot, int face)
 {
-    return QStringLiteral("Die %1: %2").arg(slot).arg(faceWord(face));
+    return spoken(QT_TRANSLATE_NOOP("Announcements", "Die %1: %2")).arg(slot).arg(faceWord(face));
 }
 
 QString bookingPreview(const GameState& state, int row)
 {
     if (state.tableEmpty())
-        return QStringLiteral("no dice");
+        return spoken(QT_TRANSLATE_NOOP("Announcements", "no dice"));
     const std::optional<int> value = ruleForRow(row)->value(state.FaceCount);
     if (!value)
-        return QStringLiteral("scratch");
+        return spoken(QT_TRANSLATE_NOOP("Announcements", "scratch"));
     // The game's own record, on a copy, tells whether an early mark comes with it.
     ScoreRows score = state.Score;
     const ScoreWrites writes = recordScore(score, row, *value, state.RollNo);
     if (writes.earlyMark)
-        return QStringLiteral("%1, early %2").arg(*value).arg(*writes.earlyMark);
+        return spoken(EarlyScore).arg(*value).arg(*writes.earlyMark);
     return QString::number(*value);
 }
 
@@ -119,7 +134,7 @@ QString scoreCellText(const GameState& state, int row)
     const int mark = state.EarlyMark[row];
     if (mark == 0)
         return QString::number(state.Score[row]);
-    return QStringLiteral("%1, early %2").arg(state.Score[row] - mark).arg(mark);
+    return spoken(EarlyScore).arg(state.Score[row] - mark).arg(mark);
 }
 
 }

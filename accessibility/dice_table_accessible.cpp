@@ -6,6 +6,8 @@
 #include "game_accessibility.h"
 #include "table_layout.h"
 
+#include <QCoreApplication>
+
 namespace tumblekast {
 
 namespace {
@@ -69,7 +71,7 @@ private:
 }
 
 DiceTableAccessible::DiceTableAccessible(DiceTable* table, const GameAccessibility& game)
-    : FocusableWidgetAccessible(table, QAccessible::Grouping, QStringLiteral("Dice table"), game.focus())
+    : FocusableWidgetAccessible(table, QAccessible::Grouping, QCoreApplication::translate("Announcements", "Dice table"), game.focus())
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
         m_slots.add(new SlotAccessible(table, slot, game));

@@ -5,6 +5,8 @@
 #include "score_grid.h"
 #include "score_sheet.h"
 
+#include <QCoreApplication>
+
 namespace tumblekast {
 
 namespace {
@@ -77,7 +79,7 @@ private:
 }
 
 ScoreGridAccessible::ScoreGridAccessible(ScoreGrid* grid, ScoreSheet* sheet, const GameAccessibility& game)
-    : FocusableWidgetAccessible(grid, QAccessible::Table, QStringLiteral("Scores"), game.focus())
+    : FocusableWidgetAccessible(grid, QAccessible::Table, QCoreApplication::translate("Announcements", "Scores"), game.focus())
 {
     for (int row = 0; row < ScoreRowCount; ++row) {
         for (int column = 0; column < Columns; ++column)

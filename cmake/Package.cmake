@@ -24,8 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL is opened at run time with the first sound, so no linked library names
 # it. The window's face comes from fonts-wine, the bold captions at other
-# scales and the About dialog's title from fonts-liberation2.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, fonts-wine, fonts-liberation2")
+# scales and the About dialog's title from fonts-liberation2. Qt's own texts
+# (OK, the context menus) in the player's language come from Debian's Qt
+# catalogues, which the game opens at start.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, fonts-wine, fonts-liberation2, qt6-translations-l10n")
 # Without it a Wayland desktop runs the game through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 

@@ -1,5 +1,7 @@
 #include "categories.h"
 
+#include "translatable.h"
+
 #include <algorithm>
 
 namespace tumblekast {
@@ -94,24 +96,24 @@ std::optional<int> yatzy(const FaceCounts& counts)
 }
 
 constexpr std::array<CategoryRule, CategoryCount> Rules { {
-    { 1, "Ones", "Ones", "Roll as many ones as possible.", "You don't have any ones. Scratch?", upper<1> },
-    { 2, "Twos", "Twos", "", "You don't have any twos. Scratch?", upper<2> },
-    { 3, "Threes", "Threes", "", "You don't have any threes. Scratch?", upper<3> },
-    { 4, "Fours", "Fours", "", "You don't have any fours. Scratch?", upper<4> },
-    { 5, "Fives", "Fives", "", "You don't have any fives. Scratch?", upper<5> },
-    { 6, "Sixes", "Sixes", "", "You don't have any sixes. Scratch?", upper<6> },
-    { 9, "1Pair", "1 pair", "", "You don't have a pair. Scratch?", groupsOf<2, 1> },
-    { 10, "2Pair", "2 pair", "", "You don't have two pair. Scratch?", groupsOf<2, 2> },
-    { 11, "3Pair", "3 pair", "", "You don't have three pair. Scratch?", groupsOf<2, 3> },
-    { 12, "3ofaKind", "3 of a kind", "", "You don't have 3 of a kind. Scratch?", groupsOf<3, 1> },
-    { 13, "4ofaKind", "4 of a kind", "", "You don't have 4 of a kind. Scratch?", groupsOf<4, 1> },
-    { 14, "2x3ofaKind", "2 x 3 of a kind", "", "You don't have 2 x 3 of a kind. Scratch?", groupsOf<3, 2> },
-    { 15, "FullHouse", "Full house", "", "You don't have a full house. Scratch?", fullHouse },
-    { 16, "LowStraight", "Low straight", "1 - 2 - 3 - 4 - 5", "You don't have a low straight. Scratch?", straight<1, 5, 15> },
-    { 17, "HighStraight", "High straight", "2 - 3 - 4 - 5 - 6", "You don't have a high straight. Scratch?", straight<2, 6, 20> },
-    { 18, "FullStraight", "Full straight", "1 - 2 - 3 - 4 - 5 - 6", "You don't have a full straight. Scratch?", straight<1, 6, 30> },
-    { 19, "Chance", "Chance", "", "", chance },
-    { Row::Yatzy, "Yatzy", "Yatzy", "6 of a kind", "You don't have a Yatzy. Scratch?", yatzy },
+    { 1, "Ones", translatable("Game", "Ones"), translatable("Game", "Roll as many ones as possible."), translatable("Game", "You don't have any ones. Scratch?"), upper<1> },
+    { 2, "Twos", translatable("Game", "Twos"), "", translatable("Game", "You don't have any twos. Scratch?"), upper<2> },
+    { 3, "Threes", translatable("Game", "Threes"), "", translatable("Game", "You don't have any threes. Scratch?"), upper<3> },
+    { 4, "Fours", translatable("Game", "Fours"), "", translatable("Game", "You don't have any fours. Scratch?"), upper<4> },
+    { 5, "Fives", translatable("Game", "Fives"), "", translatable("Game", "You don't have any fives. Scratch?"), upper<5> },
+    { 6, "Sixes", translatable("Game", "Sixes"), "", translatable("Game", "You don't have any sixes. Scratch?"), upper<6> },
+    { 9, "1Pair", translatable("Game", "1 pair"), "", translatable("Game", "You don't have a pair. Scratch?"), groupsOf<2, 1> },
+    { 10, "2Pair", translatable("Game", "2 pair"), "", translatable("Game", "You don't have two pair. Scratch?"), groupsOf<2, 2> },
+    { 11, "3Pair", translatable("Game", "3 pair"), "", translatable("Game", "You don't have three pair. Scratch?"), groupsOf<2, 3> },
+    { 12, "3ofaKind", translatable("Game", "3 of a kind"), "", translatable("Game", "You don't have 3 of a kind. Scratch?"), groupsOf<3, 1> },
+    { 13, "4ofaKind", translatable("Game", "4 of a kind"), "", translatable("Game", "You don't have 4 of a kind. Scratch?"), groupsOf<4, 1> },
+    { 14, "2x3ofaKind", translatable("Game", "2 x 3 of a kind"), "", translatable("Game", "You don't have 2 x 3 of a kind. Scratch?"), groupsOf<3, 2> },
+    { 15, "FullHouse", translatable("Game", "Full house"), "", translatable("Game", "You don't have a full house. Scratch?"), fullHouse },
+    { 16, "LowStraight", translatable("Game", "Low straight"), "1 - 2 - 3 - 4 - 5", translatable("Game", "You don't have a low straight. Scratch?"), straight<1, 5, 15> },
+    { 17, "HighStraight", translatable("Game", "High straight"), "2 - 3 - 4 - 5 - 6", translatable("Game", "You don't have a high straight. Scratch?"), straight<2, 6, 20> },
+    { 18, "FullStraight", translatable("Game", "Full straight"), "1 - 2 - 3 - 4 - 5 - 6", translatable("Game", "You don't have a full straight. Scratch?"), straight<1, 6, 30> },
+    { 19, "Chance", translatable("Game", "Chance"), "", "", chance },
+    { Row::Yatzy, "Yatzy", translatable("Game", "Yatzy"), translatable("Game", "6 of a kind"), translatable("Game", "You don't have a Yatzy. Scratch?"), yatzy },
 } };
 
 }

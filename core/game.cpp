@@ -2,6 +2,7 @@
 
 #include "categories.h"
 #include "score_recording.h"
+#include "translatable.h"
 
 #include <string>
 #include <utility>
@@ -13,10 +14,10 @@ namespace {
 // Indexed by RollNo.
 constexpr std::array<RollButtonLook, NoRollLeft + 1> RollButtonLooks { {
     {},
-    { "&Roll (1st)", true, RollPlate::Peach },
-    { "&Roll (2nd)", true, RollPlate::Peach },
-    { "&Roll (3rd)", true, RollPlate::Peach },
-    { "Place score", false, RollPlate::ButtonFace },
+    { translatable("Game", "&Roll (1st)"), true, RollPlate::Peach },
+    { translatable("Game", "&Roll (2nd)"), true, RollPlate::Peach },
+    { translatable("Game", "&Roll (3rd)"), true, RollPlate::Peach },
+    { translatable("Game", "Place score"), false, RollPlate::ButtonFace },
 } };
 
 }
@@ -128,7 +129,7 @@ Task<> Game::roll()
     co_await letWaitingInputIn();
     const int first = m_state.RollNo == 1 ? 1 : SlotCount + 1 - m_state.markCount();
     if (first > SlotCount) {
-        m_host.ShowInformation("Please select which dice to roll.");
+        m_host.ShowInformation(translatable("Game", "Please select which dice to roll."));
         co_return;
     }
     co_await RemoveDice();
@@ -284,7 +285,7 @@ Task<> Game::SetScore(int row, int value)
     m_host.WriteScore(Row::Total, writes.total);
 
     if (writes.gameOver)
-        m_host.ShowInformation("Wheeeeeeeeeeeeeeeeeeeee");
+        m_host.ShowInformation(translatable("Game", "Wheeeeeeeeeeeeeeeeeeeee"));
     else
         co_await EnableRoll();
 }

@@ -7,6 +7,7 @@ set -eu
 PACKAGES="
     g++ cmake make ninja-build
     qt6-base-dev libsdl2-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-wine fonts-liberation2
 "
 TEST_PACKAGES="

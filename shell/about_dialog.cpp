@@ -53,9 +53,9 @@ LinkLabel* createWebLabel(const Credit& credit, int top, GroupBox* box)
     return label;
 }
 
-GroupBox* createGroupBox(const char* name, const char* caption, const QRect& geometry, QWidget* parent)
+GroupBox* createGroupBox(const char* name, const QString& caption, const QRect& geometry, QWidget* parent)
 {
-    auto* box = new GroupBox(QString::fromLatin1(caption), parent);
+    auto* box = new GroupBox(caption, parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     return box;
@@ -76,7 +76,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     if (owner)
         setWindowIcon(owner->windowIcon());
     ScreenFace::follow(*this);
@@ -87,13 +87,13 @@ TAboutForm::TAboutForm(QWidget* owner)
 
     createHeadings();
     // Created in the order the focus would visit them; only OK takes it.
-    GboxProgramming = createGroupBox("GboxProgramming", " Design, Programming and Sound ", { 8, 72, 193, 57 }, this);
-    GboxGraphics = createGroupBox("GboxGraphics", " Graphics ", { 8, 136, 193, 57 }, this);
-    BtnOK = new QPushButton(QStringLiteral("&OK"), this);
+    GboxProgramming = createGroupBox("GboxProgramming", tr(" Design, Programming and Sound "), { 8, 72, 193, 57 }, this);
+    GboxGraphics = createGroupBox("GboxGraphics", tr(" Graphics "), { 8, 136, 193, 57 }, this);
+    BtnOK = new QPushButton(tr("&OK"), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
     BtnOK->setGeometry(168, 208, 73, 25);
     connect(BtnOK, &QPushButton::clicked, this, &TAboutForm::BtnOKClick);
-    GboxAlphatesters = createGroupBox("GboxAlphatesters", " Alpha-testers ", { 208, 72, 193, 121 }, this);
+    GboxAlphatesters = createGroupBox("GboxAlphatesters", tr(" Alpha-testers "), { 208, 72, 193, 121 }, this);
     createCredits();
     BtnOK->setFocus();
     // Each opening shows the dialog in the middle of the screen.
@@ -108,7 +108,7 @@ void TAboutForm::createHeadings()
     LabelTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelTitle->setFont(titleFont());
 
-    LabelVersion = new QLabel(QStringLiteral("Version ") + QLatin1String(ApplicationVersion), this);
+    LabelVersion = new QLabel(tr("Version %1").arg(QLatin1String(ApplicationVersion)), this);
     LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
     LabelVersion->setGeometry(8, 40, 393, 13);
     LabelVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "classic_style.h"
 #include "frame_upload.h"
 #include "game_accessibility.h"
+#include "game_language.h"
 #include "main_form.h"
 #include "message_boxes.h"
 #include "session_end.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QToolButton>
 
@@ -32,6 +34,8 @@ int main(int argc, char* argv[])
     // the desktop's theme or on whatever fonts happen to be installed.
     QApplication::setStyle(new ClassicStyle);
     QApplication::setFont(windowFont(false, QGuiApplication::primaryScreen()->devicePixelRatio()));
+    // Every text is translated as it is made, so the language comes first.
+    const GameLanguage language(QLocale::system().uiLanguages());
 
     // Screen readers meet the game's own interfaces, from the first widget on.
     GameAccessibility accessibility;

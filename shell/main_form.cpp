@@ -135,18 +135,18 @@ void TMainForm::createControls(QWidget* client, EventClock& clock)
 void TMainForm::createBigButtons(QWidget* client)
 {
     BtnRoll = createFlatButton("BtnRoll", RollButtonGeometry, client);
-    BtnRoll->setText(toQString(rollButtonLook(1).caption));
+    BtnRoll->setText(playerText(rollButtonLook(1).caption));
     BtnRoll->setBackdrop(PlateColour);
     setRollPicture(*BtnRoll, look::RollPicture);
     connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
 
     BtnSort = createFlatButton("BtnSort", { 178, 104, 100, 100 }, client);
     // The captions of the sort and invert buttons are part of their pictures.
-    BtnSort->setAccessibleName(QStringLiteral("Sort dice"));
+    BtnSort->setAccessibleName(tr("Sort dice"));
     connect(BtnSort, &QToolButton::clicked, this, [this] { m_game->BtnSortClick(); });
 
     BtnInvert = createFlatButton("BtnInvert", { 66, 104, 100, 100 }, client);
-    BtnInvert->setAccessibleName(QStringLiteral("Invert selection"));
+    BtnInvert->setAccessibleName(tr("Invert selection"));
     connect(BtnInvert, &QToolButton::clicked, this, [this] { m_game->BtnInvertClick(); });
 }
 

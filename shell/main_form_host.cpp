@@ -35,17 +35,17 @@ bool TMainForm::SortDiceAutomatically() const
 
 void TMainForm::ShowInformation(std::string_view text)
 {
-    m_boxes.information(toQString(text));
+    m_boxes.information(playerText(text));
 }
 
 bool TMainForm::Confirm(std::string_view text)
 {
-    return m_boxes.confirm(toQString(text));
+    return m_boxes.confirm(playerText(text));
 }
 
 void TMainForm::SetRollButton(std::string_view caption, bool enabled, RollPlate plate)
 {
-    BtnRoll->setText(toQString(caption));
+    BtnRoll->setText(playerText(caption));
     BtnRoll->setEnabled(enabled);
     const QColor plateColour = plate == RollPlate::Peach ? PlateColour : palette().color(QPalette::Button);
     Shape1->setBrushColour(plateColour);

@@ -11,16 +11,16 @@ namespace tumblekast {
 
 namespace {
 
-constexpr auto NotYetImplemented = "Not yet implemented.";
+constexpr auto NotYetImplemented = QT_TRANSLATE_NOOP("tumblekast::TMainForm", "Not yet implemented.");
 
-QAction* addItem(QMenu* menu, const char* name, const char* caption)
+QAction* addItem(QMenu* menu, const char* name, const QString& caption)
 {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    QAction* item = menu->addAction(caption);
     item->setObjectName(QLatin1String(name));
     return item;
 }
 
-QAction* addOption(QMenu* menu, const char* name, const char* caption)
+QAction* addOption(QMenu* menu, const char* name, const QString& caption)
 {
     QAction* item = addItem(menu, name, caption);
     item->setCheckable(true);
@@ -34,9 +34,9 @@ QAction* addSeparator(QMenu* menu, const char* name)
     return separator;
 }
 
-QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption)
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
 {
-    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+    QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
     ScreenFace::follow(*menu);
     return menu;
@@ -48,8 +48,8 @@ void TMainForm::createMenus()
 {
     createGameMenu();
     createOptionsMenu();
-    MainMenuHelp = addMenu(menuBar(), "MainMenuHelp", "&Help");
-    MainMenuHelpAbout = addItem(MainMenuHelp, "MainMenuHelpAbout", "&About...");
+    MainMenuHelp = addMenu(menuBar(), "MainMenuHelp", tr("&Help"));
+    MainMenuHelpAbout = addItem(MainMenuHelp, "MainMenuHelpAbout", tr("&About..."));
     connect(MainMenuHelpAbout, &QAction::triggered, this, &TMainForm::MainMenuHelpAboutClick);
     fitMenuBar();
 }
@@ -65,18 +65,18 @@ void TMainForm::fitMenuBar()
 
 void TMainForm::createGameMenu()
 {
-    MainMenuGame = addMenu(menuBar(), "MainMenuGame", "&Game");
-    MainMenuGameNew = MainMenuGame->addMenu(QStringLiteral("&New"));
+    MainMenuGame = addMenu(menuBar(), "MainMenuGame", tr("&Game"));
+    MainMenuGameNew = MainMenuGame->addMenu(tr("&New"));
     MainMenuGameNew->setObjectName(QStringLiteral("MainMenuGameNew"));
     ScreenFace::follow(*MainMenuGameNew);
-    MainMenuGameNewLocalGame = addItem(MainMenuGameNew, "MainMenuGameNewLocalGame", "&Local game...");
+    MainMenuGameNewLocalGame = addItem(MainMenuGameNew, "MainMenuGameNewLocalGame", tr("&Local game..."));
     MainMenuGameNewLocalGame->setShortcut(Qt::Key_F1);
-    MainMenuGameNewRemoteGameHost = addItem(MainMenuGameNew, "MainMenuGameNewRemoteGameHost", "&Remote game (host)...");
+    MainMenuGameNewRemoteGameHost = addItem(MainMenuGameNew, "MainMenuGameNewRemoteGameHost", tr("&Remote game (host)..."));
     MainMenuGameNewRemoteGameHost->setShortcut(Qt::Key_F2);
-    MainMenuGameNewRemoteGameJoin = addItem(MainMenuGameNew, "MainMenuGameNewRemoteGameJoin", "&Remote game (join)...");
+    MainMenuGameNewRemoteGameJoin = addItem(MainMenuGameNew, "MainMenuGameNewRemoteGameJoin", tr("&Remote game (join)..."));
     MainMenuGameNewRemoteGameJoin->setShortcut(Qt::Key_F3);
     MainMenuGameSeparator1 = addSeparator(MainMenuGame, "MainMenuGameSeparator1");
-    MainMenuGameExit = addItem(MainMenuGame, "MainMenuGameExit", "&Exit");
+    MainMenuGameExit = addItem(MainMenuGame, "MainMenuGameExit", tr("&Exit"));
 
     connect(MainMenuGameNewLocalGame, &QAction::triggered, this, &TMainForm::MainMenuGameNewLocalGameClick);
     connect(MainMenuGameNewRemoteGameHost, &QAction::triggered, this, &TMainForm::MainMenuGameNewRemoteGameHostClick);
@@ -91,28 +91,28 @@ void TMainForm::createGameMenu()
 // created.
 void TMainForm::createOptionsMenu()
 {
-    MainMenuOptions = addMenu(menuBar(), "MainMenuOptions", "&Options");
-    MainMenuOptionsSortDiceAutomatically = addOption(MainMenuOptions, "MainMenuOptionsSortDiceAutomatically", "&Sort dice automatically");
-    MainMenuOptionsAnimateDice = addOption(MainMenuOptions, "MainMenuOptionsAnimateDice", "&Animate dice");
+    MainMenuOptions = addMenu(menuBar(), "MainMenuOptions", tr("&Options"));
+    MainMenuOptionsSortDiceAutomatically = addOption(MainMenuOptions, "MainMenuOptionsSortDiceAutomatically", tr("&Sort dice automatically"));
+    MainMenuOptionsAnimateDice = addOption(MainMenuOptions, "MainMenuOptionsAnimateDice", tr("&Animate dice"));
     MainMenuOptionsSeparator1 = addSeparator(MainMenuOptions, "MainMenuOptionsSeparator1");
-    MainMenuOptionsSoundEffects = addOption(MainMenuOptions, "MainMenuOptionsSoundEffects", "Sound &effects");
-    MainMenuOptionsMusic = addOption(MainMenuOptions, "MainMenuOptionsMusic", "&Music");
+    MainMenuOptionsSoundEffects = addOption(MainMenuOptions, "MainMenuOptionsSoundEffects", tr("Sound &effects"));
+    MainMenuOptionsMusic = addOption(MainMenuOptions, "MainMenuOptionsMusic", tr("&Music"));
     MainMenuOptionsMusic->setEnabled(false);
 }
 
 void TMainForm::MainMenuGameNewLocalGameClick()
 {
-    m_boxes.information(QLatin1String(NotYetImplemented));
+    m_boxes.information(tr(NotYetImplemented));
 }
 
 void TMainForm::MainMenuGameNewRemoteGameHostClick()
 {
-    m_boxes.information(QLatin1String(NotYetImplemented));
+    m_boxes.information(tr(NotYetImplemented));
 }
 
 void TMainForm::MainMenuGameNewRemoteGameJoinClick()
 {
-    m_boxes.information(QLatin1String(NotYetImplemented));
+    m_boxes.information(tr(NotYetImplemented));
 }
 
 void TMainForm::MainMenuGameExitClick()

@@ -4,6 +4,7 @@
 #include "screen_centre.h"
 #include "screen_face.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -64,16 +65,16 @@ QMessageBox& DesktopMessageBoxes::newBox(QMessageBox::Icon icon, const QString& 
 
 void DesktopMessageBoxes::information(const QString& text)
 {
-    QMessageBox& box = newBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok);
+    QMessageBox& box = newBox(QMessageBox::Information, QCoreApplication::translate("MessageBoxes", "Information"), text, QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
 
 bool DesktopMessageBoxes::confirm(const QString& text)
 {
-    QMessageBox& box = newBox(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QMessageBox& box = newBox(QMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Confirm"), text, QMessageBox::NoButton);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("MessageBoxes", "&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("MessageBoxes", "&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     // The close box presses the escape button, so it answers No as well.
     box.setEscapeButton(no);

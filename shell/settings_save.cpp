@@ -2,6 +2,8 @@
 
 #include "saves_at_exit.h"
 
+#include <QCoreApplication>
+
 namespace tumblekast {
 
 SettingsSave::SettingsSave(SettingsLocation location, Snapshot current)
@@ -34,7 +36,7 @@ std::optional<QString> SettingsSave::writeFile()
 {
     if (makeSettingsFolder(m_location) && Settings(m_location.fileName).write(m_current()))
         return std::nullopt;
-    return QStringLiteral("Unable to write to %1.").arg(m_location.fileName);
+    return QCoreApplication::translate("SettingsSave", "Unable to write to %1.").arg(m_location.fileName);
 }
 
 }

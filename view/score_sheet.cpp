@@ -66,9 +66,9 @@ struct RowLabel {
 };
 
 constexpr std::array<RowLabel, 3> RowLabels { {
-    { "LabelSum", "Sum", Row::Sum },
-    { "LabelBonus", "Bonus", Row::Bonus },
-    { "LabelTotal", "Total", Row::Total },
+    { "LabelSum", QT_TRANSLATE_NOOP("tumblekast::ScoreSheet", "Sum"), Row::Sum },
+    { "LabelBonus", QT_TRANSLATE_NOOP("tumblekast::ScoreSheet", "Bonus"), Row::Bonus },
+    { "LabelTotal", QT_TRANSLATE_NOOP("tumblekast::ScoreSheet", "Total"), Row::Total },
 } };
 
 }
@@ -94,8 +94,8 @@ void ScoreSheet::createCategoryButtons()
     for (const CategoryRule& rule : categoryRules()) {
         auto* button = new FlatButton(this);
         button->setObjectName(QStringLiteral("Btn") + toQString(rule.name));
-        button->setText(toQString(rule.caption));
-        button->setToolTip(toQString(rule.hint));
+        button->setText(playerText(rule.caption));
+        button->setToolTip(playerText(rule.hint));
         button->setGeometry(0, RowHeight * rule.row, CategoryColumnWidth, RowHeight);
         connect(button, &QToolButton::clicked, this, [this, row = rule.row] { emit categoryClicked(row); });
         m_buttons[rule.row] = button;
@@ -106,13 +106,13 @@ void ScoreSheet::createCategoryButtons()
 void ScoreSheet::createLabels()
 {
     for (const RowLabel& spec : RowLabels) {
-        auto* label = new CaptionLabel(QLatin1String(spec.caption), true, this);
+        auto* label = new CaptionLabel(tr(spec.caption), true, this);
         label->setObjectName(QLatin1String(spec.name));
         label->setGeometry(0, RowHeight * spec.row + LabelOffset, CategoryColumnWidth, LabelHeight);
         m_rowCaptions[spec.row] = label;
     }
     for (int player = 1; player <= ScoreGrid::PlayerCount; ++player) {
-        auto* label = new CaptionLabel(QStringLiteral("Player %1").arg(player), false, this);
+        auto* label = new CaptionLabel(tr("Player %1").arg(player), false, this);
         label->setObjectName(QStringLiteral("LabelPlayer%1").arg(player));
         label->setGeometry(PlayerLabelLeft + ScoreGrid::ColumnWidth * (player - 1), PlayerLabelTop, ScoreGrid::ColumnWidth, LabelHeight);
         m_playerCaptions.push_back(label);

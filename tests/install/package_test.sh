@@ -17,7 +17,7 @@ fail() { echo "$*" >&2; exit 1; }
 depends=$(field Depends)
 echo "Depends: $depends"
 # Debian 13 renamed some libraries for the 64-bit time change (libqt6core6t64).
-for needed in libsdl2-2.0-0 fonts-wine fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for needed in libsdl2-2.0-0 fonts-wine fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ *(.*)//; s/t64$//' | grep -qxF "$needed" \
         || fail "Depends lacks $needed"
 done

@@ -1,0 +1,44 @@
+#include "game_language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace tumblekast {
+
+namespace {
+
+// Where the build puts the game's compiled catalogues, inside the program.
+constexpr auto CatalogueFolder = ":/translations";
+
+bool speaksEnglish(const QLocale& locale)
+{
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+}
+
+GameLanguage::GameLanguage(const QStringList& uiLanguages)
+{
+    for (const QString& language : uiLanguages) {
+        const QLocale locale(language);
+        if (speaksEnglish(locale))
+            return;
+        // "nb_NO" finds tumblekast_nb_NO.qm or else tumblekast_nb.qm.
+        if (m_game.load(QStringLiteral("tumblekast_") + locale.name(), QLatin1String(CatalogueFolder))) {
+            m_name = m_game.language();
+            QCoreApplication::installTranslator(&m_game);
+            if (m_qt.load(QStringLiteral("qtbase_") + locale.name(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QCoreApplication::installTranslator(&m_qt);
+            return;
+        }
+    }
+}
+
+GameLanguage::~GameLanguage()
+{
+    QCoreApplication::removeTranslator(&m_qt);
+    QCoreApplication::removeTranslator(&m_game);
+}
+
+}

@@ -1,0 +1,99 @@
+#include "announcements.h"
+#include "categories.h"
+#include "game_language.h"
+
+#include <QTest>
+
+using namespace tumblekast;
+
+Q_DECLARE_METATYPE(GameState)
+
+namespace {
+
+GameState rolled(std::initializer_list<int> faces, int rollNo)
+{
+    GameState state;
+    int slot = 1;
+    for (const int face : faces)
+        state.Dice[slot++] = uint8_t(face);
+    state.FaceCount = AnalyzeDice(state.Dice);
+    state.RollNo = uint8_t(rollNo);
+    return state;
+}
+
+GameState booked(GameState state, int row, int value, int mark)
+{
+    state.Score[row] = value + mark;
+    state.EarlyMark[row] = uint8_t(mark);
+    return state;
+}
+
+GameState totalled(GameState state, int total)
+{
+    state.Score[Row::Total] = total;
+    return state;
+}
+
+}
+
+// What a screen reader is told of one turn, in Swedish: the words a player
+// hears, faces and scores included, from the same states as in English.
+class SpokenLanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aTurnIsToldInThePlayersLanguage_data();
+    void aTurnIsToldInThePlayersLanguage();
+    void namesAndPreviewsAreInThePlayersLanguage();
+};
+
+void SpokenLanguageTest::aTurnIsToldInThePlayersLanguage_data()
+{
+    QTest::addColumn<GameState>("before");
+    QTest::addColumn<GameState>("after");
+    QTest::addColumn<QString>("told");
+
+    const GameState empty;
+    const GameState first = rolled({ 3, 1, 4, 1, 5, 6 }, 2);
+    GameState marked = first;
+    marked.RollMark[2] = true;
+    GameState sorted = rolled({ 1, 1, 3, 4, 5, 6 }, 2);
+    sorted.RollMark[1] = true;
+    GameState chance = totalled(booked(first, 19, 20, 10), 30);
+    GameState ones = totalled(booked(chance, 1, 2, 0), 32);
+    ones.Score[Row::Sum] = 2;
+    GameState last = ones;
+    for (const CategoryRule& rule : categoryRules())
+        last.Score[rule.row] = rule.row == Row::Yatzy ? EmptyRow : 0;
+    const GameState finished = totalled(booked(last, Row::Yatzy, 56, 0), 88);
+
+    QTest::newRow("roll") << empty << first << QStringLiteral("tre, ett, fyra, ett, fem, sex.");
+    QTest::newRow("sort") << marked << sorted << QStringLiteral("ett markerad, ett, tre, fyra, fem, sex.");
+    QTest::newRow("early booking") << first << chance << QStringLiteral("Chans, 20, tidigt 10. Totalt 30.");
+    QTest::newRow("upper booking") << chance << ones << QStringLiteral("Ettor, 2. Summa 2. Totalt 32.");
+    QTest::newRow("last booking") << last << finished << QStringLiteral("Yatzy, 56. Slutsumma 88.");
+}
+
+void SpokenLanguageTest::aTurnIsToldInThePlayersLanguage()
+{
+    QFETCH(GameState, before);
+    QFETCH(GameState, after);
+    QFETCH(QString, told);
+    const GameLanguage swedish({ QStringLiteral("sv-SE") });
+    QCOMPARE(announcementBetween(before, after).text, told);
+}
+
+void SpokenLanguageTest::namesAndPreviewsAreInThePlayersLanguage()
+{
+    const GameLanguage swedish({ QStringLiteral("sv-SE") });
+    const GameState first = rolled({ 3, 1, 4, 1, 5, 6 }, 2);
+    QCOMPARE(dieName(3, 4), QStringLiteral("Tärning 3: fyra"));
+    QCOMPARE(dieName(6, 0), QStringLiteral("Tärning 6: tom"));
+    QCOMPARE(bookingPreview(GameState {}, 19), QStringLiteral("inga tärningar"));
+    QCOMPARE(bookingPreview(first, Row::Yatzy), QStringLiteral("stryk"));
+    QCOMPARE(bookingPreview(first, 19), QStringLiteral("20, tidigt 10"));
+    QCOMPARE(scoreCellText(booked(first, 19, 20, 10), 19), QStringLiteral("20, tidigt 10"));
+}
+
+QTEST_MAIN(SpokenLanguageTest)
+#include "spoken_language_test.moc"
