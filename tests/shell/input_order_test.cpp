@@ -1,5 +1,6 @@
 #include "game_accessibility.h"
 #include "score_sheet.h"
+#include "standin_registry.h"
 #include "table_layout.h"
 #include "test_doubles.h"
 
@@ -48,10 +49,17 @@ public:
 // reader's press wait in the order they came and are handled where the game
 // lets input in, or once it is done. The test ends the game's pauses one by
 // one on a clock of its own, so each input lands where the case puts it.
+//
+// With TUMBLEKAST_TEST_READER set (and a session bus and an X server, which
+// Qt's accessibility bridge needs), every case is played again with the
+// bridge live against a registry of the test's own, which answers each key
+// after 0, 50 and 150 ms: the bridge holds the keys meanwhile, and the game
+// must still meet them in the order they were typed.
 class InputOrderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void inputDuringAnOperationWaitsInItsOrder_data();
@@ -63,9 +71,12 @@ public:
     // Lets `count` pauses of the running operation pass.
     void pauses(int count);
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void keyInto(QWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void clickSlot(int slot);
     void clickMenu(QMenu* menu);
     void readerPresses(int slot);
+    // Once a box is open, types into it from its own loop.
+    void whenABoxOpens(std::function<void(QWindow* box)> type);
     // Whatever the game is doing, runs it to its end, and hands on every
     // input that waited, until the game rests.
     void runToRest();
@@ -77,15 +88,39 @@ public:
     NotedBoxes m_boxes;
 
 private:
+    bool keysInFlight() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     GameAccessibility m_accessibility;
+    std::unique_ptr<StandinRegistry> m_reader;
+    int m_keysTyped = 0;
+    int m_keysHandedOn = 0;
     FakeEventClock m_clock;
     SilentAudio m_audio;
     StubDesktop m_desktop;
     std::deque<int> m_faces;
 };
 
+void InputOrderTest::initTestCase()
+{
+    if (!qEnvironmentVariableIsSet("TUMBLEKAST_TEST_READER"))
+        return;
+    m_reader = std::make_unique<StandinRegistry>();
+    QWidget first;
+    first.show();
+    const QString problem = m_reader->waitUntilLive();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
 void InputOrderTest::init()
 {
+    if (m_reader) {
+        QFETCH(int, readerDelay);
+        m_reader->setAnswerDelay(std::chrono::milliseconds(readerDelay));
+        m_keysTyped = 0;
+        m_keysHandedOn = 0;
+    }
     QFile::remove(settingsBesideProgram());
     m_boxes.shown.clear();
     m_boxes.real = false;
@@ -109,13 +144,21 @@ void InputOrderTest::cleanup()
 
 void InputOrderTest::pauses(int count)
 {
+    QVERIFY(QTest::qWaitFor([this] { return !keysInFlight(); }));
     for (int pause = 0; pause < count && m_clock.hasWakes(); ++pause)
         m_clock.wakeNext();
 }
 
 void InputOrderTest::key(int key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(m_form->windowHandle(), Qt::Key(key), modifiers);
+    keyInto(m_form->windowHandle(), key, modifiers);
+}
+
+void InputOrderTest::keyInto(QWindow* window, int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window, Qt::Key(key), modifiers);
+    // A press and a release, each told to the reader.
+    m_keysTyped += 2;
 }
 
 void InputOrderTest::clickSlot(int slot)
@@ -131,10 +174,38 @@ void InputOrderTest::clickMenu(QMenu* menu)
     QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, at);
 }
 
+void InputOrderTest::whenABoxOpens(std::function<void(QWindow* box)> type)
+{
+    auto* watch = new QTimer(m_form.get());
+    connect(watch, &QTimer::timeout, watch, [watch, type = std::move(type)] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            watch->deleteLater();
+            watch->stop();
+            type(box->windowHandle());
+        }
+    });
+    watch->start(1);
+}
+
 void InputOrderTest::readerPresses(int slot)
 {
     QAccessibleInterface* die = QAccessible::queryAccessibleInterface(m_form->ImgTable)->child(slot - 1);
     die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The bridge still holds keys typed: it hands each on, as an event of its
+// own, once the registry has answered.
+bool InputOrderTest::keysInFlight() const
+{
+    return m_reader && m_keysHandedOn < m_keysTyped;
+}
+
+bool InputOrderTest::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key && watched->isWindowType() && !event->spontaneous())
+        ++m_keysHandedOn;
+    return false;
 }
 
 void InputOrderTest::runToRest()
@@ -145,14 +216,16 @@ void InputOrderTest::runToRest()
             restingTurns = 0;
             continue;
         }
+        if (keysInFlight())
+            (void)QTest::qWaitFor([this] { return !keysInFlight(); }, 20);
         QCoreApplication::processEvents();
-        restingTurns = m_form->game().busy() ? 0 : restingTurns + 1;
+        restingTurns = m_form->game().busy() || keysInFlight() ? 0 : restingTurns + 1;
     }
 }
 
 void InputOrderTest::runUntilAMenuOpens()
 {
-    while (!QApplication::activePopupWidget() && (m_form->game().busy() || m_clock.hasWakes())) {
+    while (!QApplication::activePopupWidget() && (m_form->game().busy() || m_clock.hasWakes() || keysInFlight())) {
         if (m_clock.hasWakes())
             m_clock.wakeNext();
         QCoreApplication::processEvents();
@@ -172,102 +245,101 @@ Q_DECLARE_METATYPE(InputOrderTest::Script)
 
 void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
 {
+    QTest::addColumn<int>("readerDelay");
     QTest::addColumn<bool>("autoSort");
     QTest::addColumn<Script>("script");
     QTest::addColumn<QString>("dice");
     QTest::addColumn<QStringList>("boxes");
 
     const QString selectDice = QStringLiteral("Please select which dice to roll. at roll 2");
-    QTest::newRow("Space twice at the start of a turn: one roll, then the box")
-        << false << Script([](InputOrderTest& t) {
-               t.key(Qt::Key_Space);
-               t.pauses(3);
-               t.key(Qt::Key_Space);
-           })
-        << "654321" << QStringList { selectDice };
-    QTest::newRow("a digit then Alt+R at once at the second roll: that die rolls again")
-        << false << Script([](InputOrderTest& t) {
-               t.key(Qt::Key_Space);
-               t.runToRest();
-               t.key(Qt::Key_3);
-               t.key(Qt::Key_R, Qt::AltModifier);
-           })
-        << "653216" << QStringList {};
-    QTest::newRow("a click on a die during a roll marks it after the roll")
-        << false << Script([](InputOrderTest& t) {
-               t.key(Qt::Key_Space);
-               t.pauses(20);
-               t.clickSlot(1);
-               QCOMPARE(t.dice(), QStringLiteral("600000"));
-           })
-        << "6*54321" << QStringList {};
-    // Let in at the sort, the click waits for the faces to be counted and
-    // then marks the die the sorted table shows in its slot.
-    QTest::newRow("with auto-sort, a click during the roll marks the sorted slot")
-        << true << Script([](InputOrderTest& t) {
-               t.key(Qt::Key_Space);
-               t.pauses(20);
-               t.clickSlot(1);
-           })
-        << "1*23456" << QStringList {};
-    QTest::newRow("F1 during a roll shows its box once the roll is done")
-        << false << Script([](InputOrderTest& t) {
-               t.key(Qt::Key_Space);
-               t.pauses(5);
-               t.key(Qt::Key_F1);
-               QVERIFY(t.m_boxes.shown.isEmpty());
-           })
-        << "654321" << QStringList { QStringLiteral("Not yet implemented. at roll 2") };
-    QTest::newRow("a menu clicked during a roll opens after it")
-        << false << Script([](InputOrderTest& t) {
-               t.key(Qt::Key_Space);
-               t.pauses(5);
-               t.clickMenu(t.m_form->MainMenuGame);
-               t.pauses(5);
-               QVERIFY(!QApplication::activePopupWidget());
-               t.runUntilAMenuOpens();
-               QCOMPARE(QApplication::activePopupWidget(), t.m_form->MainMenuGame);
-               QCOMPARE(t.m_form->game().state().RollNo, 2);
-           })
-        << "654321" << QStringList {};
-    // The sort lets input in: the menu opens there, and the roll goes on to
-    // count its faces once the menu has closed.
-    QTest::newRow("with auto-sort, a menu clicked during a roll opens at the sort")
-        << true << Script([](InputOrderTest& t) {
-               t.key(Qt::Key_Space);
-               t.pauses(5);
-               t.clickMenu(t.m_form->MainMenuOptions);
-               t.pauses(5);
-               QVERIFY(!QApplication::activePopupWidget());
-               t.runUntilAMenuOpens();
-               QCOMPARE(QApplication::activePopupWidget(), t.m_form->MainMenuOptions);
-               QCOMPARE(t.m_form->game().state().RollNo, 1);
-               t.m_form->MainMenuOptions->close();
-           })
-        << "123456" << QStringList {};
-    QTest::newRow("a screen reader's press during a roll marks the die after the roll")
-        << false << Script([](InputOrderTest& t) {
-               t.key(Qt::Key_Space);
-               t.pauses(150);
-               t.readerPresses(6);
-               QVERIFY(!t.m_form->game().state().RollMark[6]);
-           })
-        << "654321*" << QStringList {};
-    // Enter closes the box and 2 follows at once, still addressed to the box:
-    // it reaches the game window the box returned to.
-    QTest::newRow("a key typed right after Enter closes a box reaches the window")
-        << false << Script([](InputOrderTest& t) {
-               t.key(Qt::Key_Space);
-               t.runToRest();
-               t.m_boxes.real = true;
-               QTimer::singleShot(0, [] {
-                   QWindow* box = QApplication::activeModalWidget()->windowHandle();
-                   QTest::keyClick(box, Qt::Key_Return);
-                   QTest::keyClick(box, Qt::Key_2);
-               });
-               t.key(Qt::Key_Space);
-           })
-        << "65*4321" << QStringList { selectDice };
+    struct Case {
+        const char* name;
+        bool autoSort;
+        Script script;
+        QString dice;
+        QStringList boxes;
+    };
+    const std::vector<Case> cases {
+        { "Space twice at the start of a turn: one roll, then the box", false, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.pauses(3);
+              t.key(Qt::Key_Space);
+          }), "654321", QStringList { selectDice } },
+        { "a digit then Alt+R at once at the second roll: that die rolls again", false, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.runToRest();
+              t.key(Qt::Key_3);
+              t.key(Qt::Key_R, Qt::AltModifier);
+          }), "653216", QStringList {} },
+        { "a click on a die during a roll marks it after the roll", false, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.pauses(20);
+              t.clickSlot(1);
+              QCOMPARE(t.dice(), QStringLiteral("600000"));
+          }), "6*54321", QStringList {} },
+        // Let in at the sort, the click waits for the faces to be counted and
+        // then marks the die the sorted table shows in its slot.
+        { "with auto-sort, a click during the roll marks the sorted slot", true, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.pauses(20);
+              t.clickSlot(1);
+          }), "1*23456", QStringList {} },
+        { "F1 during a roll shows its box once the roll is done", false, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.pauses(5);
+              t.key(Qt::Key_F1);
+              QVERIFY(t.m_boxes.shown.isEmpty());
+          }), "654321", QStringList { QStringLiteral("Not yet implemented. at roll 2") } },
+        { "a menu clicked during a roll opens after it", false, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.pauses(5);
+              t.clickMenu(t.m_form->MainMenuGame);
+              t.pauses(5);
+              QVERIFY(!QApplication::activePopupWidget());
+              t.runUntilAMenuOpens();
+              QCOMPARE(QApplication::activePopupWidget(), t.m_form->MainMenuGame);
+              QCOMPARE(t.m_form->game().state().RollNo, 2);
+          }), "654321", QStringList {} },
+        // The sort lets input in: the menu opens there, and the roll goes on to
+        // count its faces once the menu has closed.
+        { "with auto-sort, a menu clicked during a roll opens at the sort", true, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.pauses(5);
+              t.clickMenu(t.m_form->MainMenuOptions);
+              t.pauses(5);
+              QVERIFY(!QApplication::activePopupWidget());
+              t.runUntilAMenuOpens();
+              QCOMPARE(QApplication::activePopupWidget(), t.m_form->MainMenuOptions);
+              QCOMPARE(t.m_form->game().state().RollNo, 1);
+              t.m_form->MainMenuOptions->close();
+          }), "123456", QStringList {} },
+        { "a screen reader's press during a roll marks the die after the roll", false, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.pauses(150);
+              t.readerPresses(6);
+              QVERIFY(!t.m_form->game().state().RollMark[6]);
+          }), "654321*", QStringList {} },
+        // Enter closes the box and 2 follows at once, still addressed to the box:
+        // it reaches the game window the box returned to.
+        { "a key typed right after Enter closes a box reaches the window", false, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.runToRest();
+              t.m_boxes.real = true;
+              t.whenABoxOpens([&t](QWindow* box) {
+                  t.keyInto(box, Qt::Key_Return);
+                  t.keyInto(box, Qt::Key_2);
+              });
+              t.key(Qt::Key_Space);
+          }), "65*4321", QStringList { selectDice } },
+    };
+    const QList<int> readerDelays = m_reader ? QList<int> { 0, 50, 150 } : QList<int> { 0 };
+    for (const int delay : readerDelays) {
+        for (const Case& c : cases) {
+            const QByteArray tag = m_reader ? QByteArray(c.name) + ", the reader answering after " + QByteArray::number(delay) + " ms"
+                                           : QByteArray(c.name);
+            QTest::newRow(tag.constData()) << delay << c.autoSort << c.script << c.dice << c.boxes;
+        }
+    }
 }
 
 void InputOrderTest::inputDuringAnOperationWaitsInItsOrder()
