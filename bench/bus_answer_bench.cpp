@@ -8,7 +8,6 @@
 
 #include "main_form.h"
 #include "message_boxes.h"
-#include "precise_sleep.h"
 #include "sdl_audio_sink.h"
 
 #include <QApplication>
@@ -83,7 +82,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int rolls = argc > 1 ? std::atoi(argv[1]) : 5;
     DesktopMessageBoxes boxes;
-    const std::unique_ptr<AudioSink> audio = openSystemAudio(sleepPreciselyUntil);
+    const std::unique_ptr<AudioSink> audio = openSystemAudio();
     for (int roll = 0; roll < rolls; ++roll) {
         // A fresh window each time: its first roll brings in all six dice,
         // with the longest shake.

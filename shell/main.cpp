@@ -4,7 +4,6 @@
 #include "game_accessibility.h"
 #include "main_form.h"
 #include "message_boxes.h"
-#include "precise_sleep.h"
 #include "session_end.h"
 #include "window_font.h"
 
@@ -38,8 +37,7 @@ int main(int argc, char* argv[])
     // also answers the error box that the window's end may show.
     SessionEnd sessionEnd;
     DesktopMessageBoxes boxes;
-    // The shake is waited for as the frames are, answering the screen reader.
-    const std::unique_ptr<AudioSink> audio = openSystemAudio(sleepPreciselyUntil);
+    const std::unique_ptr<AudioSink> audio = openSystemAudio();
     // The window reads the settings and sets up the game as it is made, and
     // writes the settings when it is destroyed on the way out.
     TMainForm MainForm(boxes, *audio);

@@ -7,6 +7,7 @@
 #include "shape.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QToolButton>
 
 namespace tumblekast {
@@ -21,7 +22,11 @@ void TMainForm::RedrawDice(const DiceRow& dice, const MarkRow& marks) { ImgTable
 
 void TMainForm::PlayWave(std::string_view name, bool wait)
 {
-    m_sound.PlayWave(name, wait);
+    if (!wait)
+        return m_sound.PlayWave(name);
+    QEventLoop untilEnded;
+    m_sound.PlayWave(name, [&untilEnded] { untilEnded.quit(); });
+    untilEnded.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool TMainForm::SortDiceAutomatically() const

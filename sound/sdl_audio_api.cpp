@@ -27,8 +27,6 @@ std::optional<SdlAudioApi> loadApi()
         && resolve(library, "SDL_OpenAudioDevice", api.OpenAudioDevice)
         && resolve(library, "SDL_CloseAudioDevice", api.CloseAudioDevice)
         && resolve(library, "SDL_PauseAudioDevice", api.PauseAudioDevice)
-        && resolve(library, "SDL_LockAudioDevice", api.LockAudioDevice)
-        && resolve(library, "SDL_UnlockAudioDevice", api.UnlockAudioDevice)
         && resolve(library, "SDL_GetAudioDeviceStatus", api.GetAudioDeviceStatus);
     if (!complete)
         return std::nullopt;

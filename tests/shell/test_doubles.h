@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -42,7 +43,7 @@ public:
 class SilentAudio final : public AudioSink {
 public:
     void play(std::span<const std::uint8_t>) override { }
-    void waitUntilFinished() override { }
+    void whenFinished(std::function<void()> finished) override { QTimer::singleShot(0, std::move(finished)); }
 };
 
 // Hands out the faces a test has queued, in order.

@@ -37,7 +37,11 @@ public:
     {
     }
 
-    void PlayWave(std::string_view name, bool wait) override { m_effects.PlayWave(name, wait); }
+    // The game here goes on at once; the log shows that the shake's end was asked for.
+    void PlayWave(std::string_view name, bool wait) override
+    {
+        m_effects.PlayWave(name, wait ? std::function<void()>([] { }) : nullptr);
+    }
     void RollInDie(int slot, int) override { m_log.push_back("die rolls into slot " + std::to_string(slot)); }
 
     void PaintTable() override { }
