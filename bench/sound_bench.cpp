@@ -10,12 +10,14 @@
 #include "sound_effects.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 using namespace tumblekast;
@@ -25,14 +27,22 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double ClickMilliseconds = 47.0;
 
-// Runs the event loop, as the idle game does, until `done` or five seconds
-// have passed.
+// Runs the event loop, as the idle game does, until `done` (looked at every
+// few milliseconds) or five seconds have passed. The loop sleeps meanwhile:
+// one that spun would take a core from SDL's and the sound server's threads.
 template<typename Condition>
 bool runEventsUntil(Condition done)
 {
-    const QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    QTimer look;
+    look.callOnTimeout([&] {
+        if (done())
+            loop.quit();
+    });
+    look.start(5);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
     return done();
 }
 
@@ -64,13 +74,13 @@ int main(int argc, char** argv)
             return 1;
         }
         const Clock::time_point begin = Clock::now();
-        bool ended = false;
-        effects.PlayWave("Click", [&ended] { ended = true; });
-        if (!runEventsUntil([&ended] { return ended; })) {
+        std::optional<Clock::time_point> ended;
+        effects.PlayWave("Click", [&ended] { ended = Clock::now(); });
+        if (!runEventsUntil([&ended] { return ended.has_value(); })) {
             std::fprintf(stderr, "the click did not end\n");
             return 1;
         }
-        const double tookMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        const double tookMs = std::chrono::duration<double, std::milli>(*ended - begin).count();
         startMs.push_back(tookMs - ClickMilliseconds);
     }
     std::sort(startMs.begin(), startMs.end());
