@@ -43,9 +43,7 @@ SdlAudioSink::SdlAudioSink()
     , m_sdl(SdlAudioApi::load())
     , m_eventLoopContext(std::make_unique<QObject>())
 {
-    std::promise<bool> started;
-    m_deviceThread.post([&] { started.set_value(startAudio()); });
-    m_hasOutput = started.get_future().get();
+    m_hasOutput = startAudioAndWait();
 }
 
 SdlAudioSink::SdlAudioSink(const SdlAudioApi* sdl, SoundClock& clock)
@@ -53,9 +51,7 @@ SdlAudioSink::SdlAudioSink(const SdlAudioApi* sdl, SoundClock& clock)
     , m_sdl(sdl)
     , m_eventLoopContext(std::make_unique<QObject>())
 {
-    std::promise<bool> started;
-    m_deviceThread.post([&] { started.set_value(startAudio()); });
-    m_hasOutput = started.get_future().get();
+    m_hasOutput = startAudioAndWait();
 }
 
 // The device's thread finishes the closing before the sink is gone: SDL's
@@ -70,6 +66,15 @@ SdlAudioSink::~SdlAudioSink()
 }
 
 // The first sound waits for this anyway: the sink is made when it is played.
+// Nothing else is queued for the device's thread yet, so nothing longer is
+// waited for.
+bool SdlAudioSink::startAudioAndWait()
+{
+    std::promise<bool> started;
+    m_deviceThread.post([&] { started.set_value(startAudio()); });
+    return started.get_future().get();
+}
+
 bool SdlAudioSink::startAudio()
 {
     if (!m_sdl)

@@ -49,6 +49,7 @@ public:
     void whenFinished(std::function<void()> finished) override;
 
 private:
+    bool startAudioAndWait();
     // On the device's thread.
     bool startAudio();
     void startDevice(unsigned sound);
