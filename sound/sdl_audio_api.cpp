@@ -27,7 +27,8 @@ std::optional<SdlAudioApi> loadApi()
         && resolve(library, "SDL_OpenAudioDevice", api.OpenAudioDevice)
         && resolve(library, "SDL_CloseAudioDevice", api.CloseAudioDevice)
         && resolve(library, "SDL_PauseAudioDevice", api.PauseAudioDevice)
-        && resolve(library, "SDL_GetAudioDeviceStatus", api.GetAudioDeviceStatus);
+        && resolve(library, "SDL_GetAudioDeviceStatus", api.GetAudioDeviceStatus)
+        && resolve(library, "SDL_TLSCleanup", api.TLSCleanup);
     if (!complete)
         return std::nullopt;
     return api;

@@ -55,13 +55,17 @@ SdlAudioSink::SdlAudioSink(const SdlAudioApi* sdl, SoundClock& clock)
 }
 
 // The device's thread finishes the closing before the sink is gone: SDL's
-// own thread feeds from the sink until then.
+// own thread feeds from the sink until then. What SDL keeps for each thread
+// that calls it (its last error, for one) is freed only when asked.
 SdlAudioSink::~SdlAudioSink()
 {
     m_deviceThread.post([this] {
+        if (!m_sdl)
+            return;
         closeDevice();
         if (m_audioStarted)
             m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->TLSCleanup();
     });
 }
 

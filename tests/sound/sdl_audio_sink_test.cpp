@@ -171,6 +171,7 @@ SdlAudioApi fakeSdl()
             ++theDevice->starts;
     };
     api.GetAudioDeviceStatus = [](SDL_AudioDeviceID) { return theDevice->failed ? SDL_AUDIO_STOPPED : SDL_AUDIO_PLAYING; };
+    api.TLSCleanup = [] {};
     return api;
 }
 
