@@ -3,6 +3,7 @@ BUILD := build
 PACKAGE := build-package
 PREFIX := /usr/local
 SANITIZED := build-sanitized
+THREADS_SANITIZED := build-tsan
 FUZZ := build-fuzz
 FUZZ_SECONDS := 60
 # Every fuzz input is written to disk; memory-backed files keep that fast.
@@ -22,7 +23,7 @@ SOAK_SEED := $(shell date +%s)
 # setting once made, so switching between the two rebuilds nothing.
 test: WARNINGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: run install package test bench soak deps test-deps game build sanitized fuzz fuzzer
+.PHONY: run install package test bench soak deps test-deps game build sanitized thread-sanitized fuzz fuzzer
 
 run: game
 	./$(BUILD)/tumblekast
@@ -50,10 +51,11 @@ package: test-deps
 # The fuzzer keeps one core busy for its minute, while the tests, which often
 # wait, run beside it; its report follows theirs. The package test, which
 # builds the whole game once more, runs last and alone.
-test: build sanitized fuzzer
+test: build sanitized thread-sanitized fuzzer
 	@$(FUZZ_RUN) > $(FUZZ)/run.log 2>&1 & fuzzing=$$!; \
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --label-exclude "^alone$$" && \
-	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS); tested=$$?; \
+	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS) && \
+	ctest --test-dir $(THREADS_SANITIZED) --output-on-failure -j $(JOBS); tested=$$?; \
 	wait $$fuzzing; fuzzed=$$?; \
 	if [ $$fuzzed -eq 0 ]; then tail -n 12 $(FUZZ)/run.log; else cat $(FUZZ)/run.log; fi; \
 	[ $$tested -eq 0 ] && [ $$fuzzed -eq 0 ]
@@ -104,6 +106,14 @@ sanitized: test-deps
 	cmake -S . -B $(SANITIZED) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON \
 		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DTUMBLEKAST_SANITIZE=ON -DBUILD_TESTING=ON $(WARNINGS)
 	cmake --build $(SANITIZED) -j $(JOBS)
+
+# The tests of the code that starts threads of its own, the sound's, once more
+# under ThreadSanitizer, which cannot share a program with AddressSanitizer.
+# Only those programs are built, as one file each, in a tree of their own.
+thread-sanitized: test-deps
+	cmake -S . -B $(THREADS_SANITIZED) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON \
+		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DTUMBLEKAST_SANITIZE_THREADS=ON -DBUILD_TESTING=ON $(WARNINGS)
+	cmake --build $(THREADS_SANITIZED) --target sound_test_programs -j $(JOBS)
 
 # A short libFuzzer run over the settings file reader and writer. New inputs
 # it finds go to $(FUZZ)/corpus, and the input of a crash, leak or timeout to

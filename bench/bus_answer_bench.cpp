@@ -48,8 +48,9 @@ struct Span {
     double ms() const { return Milliseconds(end - begin).count(); }
 };
 
-// Notes when the game waits for a sound to end, which it does on the GUI
-// thread: a reader's call that waits meanwhile waits for the sound.
+// Notes when the game waits for a sound to end. It waits through the event
+// loop, so a reader's calls meanwhile should be answered as at any other
+// time; the figures tell both apart to show it.
 class SoundWaitWatcher final : public AudioSink {
 public:
     explicit SoundWaitWatcher(AudioSink& sink)
@@ -59,11 +60,13 @@ public:
 
     void play(std::span<const std::uint8_t> samples) override { m_sink.play(samples); }
 
-    void waitUntilFinished() override
+    void whenFinished(std::function<void()> finished) override
     {
         const Clock::time_point begin = Clock::now();
-        m_sink.waitUntilFinished();
-        waits.push_back({begin, Clock::now()});
+        m_sink.whenFinished([this, begin, finished = std::move(finished)] {
+            waits.push_back({ begin, Clock::now() });
+            finished();
+        });
     }
 
     std::vector<Span> waits;

@@ -2,7 +2,7 @@
 # player makes, since the program reads a settings file that anyone may hand
 # it. The sanitizer and fuzz builds are left as their tools want them: the
 # fortified functions would hide memory errors from AddressSanitizer.
-if(TUMBLEKAST_SANITIZE OR TUMBLEKAST_FUZZ)
+if(TUMBLEKAST_SANITIZE OR TUMBLEKAST_SANITIZE_THREADS OR TUMBLEKAST_FUZZ)
     return()
 endif()
 

@@ -24,8 +24,11 @@ void TMainForm::RedrawDice(const DiceRow& dice, const MarkRow& marks) { ImgTable
 
 Task<> TMainForm::PlayWave(std::string_view name, bool wait)
 {
-    m_sound.PlayWave(name, wait);
-    co_return;
+    if (!wait) {
+        m_sound.PlayWave(name);
+        co_return;
+    }
+    co_await Later([this, name](Later::Ended ended) { m_sound.PlayWave(name, std::move(ended)); });
 }
 
 bool TMainForm::SortDiceAutomatically() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,15 +17,16 @@ public:
     // cut off: the newest sound wins.
     virtual void play(std::span<const std::uint8_t> samples) = 0;
 
-    // Returns once the sound last handed to play() has been heard to its end;
-    // at once when nothing plays or nothing can be heard.
-    virtual void waitUntilFinished() = 0;
+    // Calls `finished` once the sound last handed to play() has been heard
+    // to its end, from the calling thread's event loop and never inside this
+    // call; on the next turn of the loop when nothing plays or nothing can be
+    // heard. A sound played meanwhile cuts the one asked about off, so
+    // `finished` then waits for the newer one's end.
+    virtual void whenFinished(std::function<void()> finished) = 0;
 };
 
 // The computer's default audio output, opened when the first sound is played.
-// Without one the sink stays silent and never waits. A waited sound is waited
-// for with `sleepUntil`, or with the system's plain sleep.
-std::unique_ptr<AudioSink> openSystemAudio(
-    std::function<void(std::chrono::steady_clock::time_point)> sleepUntil = {});
+// Without one the sink stays silent and tells every sound's end at once.
+std::unique_ptr<AudioSink> openSystemAudio();
 
 }

@@ -2,6 +2,8 @@
 
 #include "audio_sink.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 
@@ -18,11 +20,14 @@ public:
     explicit DeferredAudio(Opener open);
 
     void play(std::span<const std::uint8_t> samples) override;
-    void waitUntilFinished() override;
+    void whenFinished(std::function<void()> finished) override;
 
 private:
     Opener m_open;
     std::unique_ptr<AudioSink> m_sink;
+    // Ends before the output is open are told through the event loop while
+    // this lives.
+    QObject m_eventLoopContext;
 };
 
 }

@@ -27,9 +27,8 @@ std::optional<SdlAudioApi> loadApi()
         && resolve(library, "SDL_OpenAudioDevice", api.OpenAudioDevice)
         && resolve(library, "SDL_CloseAudioDevice", api.CloseAudioDevice)
         && resolve(library, "SDL_PauseAudioDevice", api.PauseAudioDevice)
-        && resolve(library, "SDL_LockAudioDevice", api.LockAudioDevice)
-        && resolve(library, "SDL_UnlockAudioDevice", api.UnlockAudioDevice)
-        && resolve(library, "SDL_GetAudioDeviceStatus", api.GetAudioDeviceStatus);
+        && resolve(library, "SDL_GetAudioDeviceStatus", api.GetAudioDeviceStatus)
+        && resolve(library, "SDL_TLSCleanup", api.TLSCleanup);
     if (!complete)
         return std::nullopt;
     return api;

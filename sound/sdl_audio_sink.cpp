@@ -1,6 +1,7 @@
 #include "sdl_audio_sink.h"
 
 #include "deferred_audio.h"
+#include "event_loop_clock.h"
 #include "sdl_audio_api.h"
 #include "standard_error_muted.h"
 #include "wave_samples.h"
@@ -9,7 +10,7 @@
 
 #include <SDL.h>
 
-#include <thread>
+#include <future>
 #include <utility>
 
 namespace tumblekast {
@@ -24,10 +25,9 @@ constexpr Uint16 BufferSamples = 512;
 // the closing itself (SDL lets two buffers drain) the device rests well
 // within half a second of the sound's end.
 constexpr std::size_t SilenceBeforeRest = SampleRate / 5;
-// A device that does not start taking samples holds a waiting call no
-// longer than this.
+// A device that does not start taking samples holds a sound's end no longer
+// than this.
 constexpr auto StartAllowance = 500ms;
-constexpr auto StartPoll = 2ms;
 
 std::chrono::steady_clock::duration playingTime(std::size_t samples)
 {
@@ -35,44 +35,54 @@ std::chrono::steady_clock::duration playingTime(std::size_t samples)
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(seconds);
 }
 
-// The steady clock, slept on as the sink's owner asks.
-class SleepingClock final : public SteadyClock {
-public:
-    explicit SleepingClock(SdlAudioSink::SleepUntil sleepUntil)
-        : m_sleepUntil(std::move(sleepUntil))
-    {
-    }
-
-    TimePoint now() const override { return std::chrono::steady_clock::now(); }
-    void sleepUntil(TimePoint until) override { m_sleepUntil(until); }
-
-private:
-    SdlAudioSink::SleepUntil m_sleepUntil;
-};
-
 }
 
-SdlAudioSink::SdlAudioSink(SleepUntil sleepUntil)
-    : m_ownClock(std::make_unique<SleepingClock>(std::move(sleepUntil)))
+SdlAudioSink::SdlAudioSink()
+    : m_ownClock(std::make_unique<EventLoopClock>())
     , m_clock(*m_ownClock)
     , m_sdl(SdlAudioApi::load())
-    , m_guiThread(std::make_unique<QObject>())
+    , m_eventLoopContext(std::make_unique<QObject>())
 {
-    start();
+    m_hasOutput = startAudioAndWait();
 }
 
-SdlAudioSink::SdlAudioSink(const SdlAudioApi* sdl, SteadyClock& clock)
+SdlAudioSink::SdlAudioSink(const SdlAudioApi* sdl, SoundClock& clock)
     : m_clock(clock)
     , m_sdl(sdl)
-    , m_guiThread(std::make_unique<QObject>())
+    , m_eventLoopContext(std::make_unique<QObject>())
 {
-    start();
+    m_hasOutput = startAudioAndWait();
 }
 
-void SdlAudioSink::start()
+// The device's thread finishes the closing before the sink is gone: SDL's
+// own thread feeds from the sink until then. What SDL keeps for each thread
+// that calls it (its last error, for one) is freed only when asked.
+SdlAudioSink::~SdlAudioSink()
+{
+    m_deviceThread.post([this] {
+        if (!m_sdl)
+            return;
+        closeDevice();
+        if (m_audioStarted)
+            m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->TLSCleanup();
+    });
+}
+
+// The first sound waits for this anyway: the sink is made when it is played.
+// Nothing else is queued for the device's thread yet, so nothing longer is
+// waited for.
+bool SdlAudioSink::startAudioAndWait()
+{
+    std::promise<bool> started;
+    m_deviceThread.post([&] { started.set_value(startAudio()); });
+    return started.get_future().get();
+}
+
+bool SdlAudioSink::startAudio()
 {
     if (!m_sdl)
-        return;
+        return false;
     // Ctrl+C and the window's close box belong to Qt, not to SDL.
     m_sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tumblekast");
@@ -80,25 +90,12 @@ void SdlAudioSink::start()
         const StandardErrorMuted muted;
         m_audioStarted = m_sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
-    m_hasOutput = m_audioStarted && openDevice();
+    if (!m_audioStarted || !openDevice())
+        return false;
     // Silence until the first sound, so that a device opened for nothing
     // goes to rest again.
-    if (m_hasOutput)
-        m_sdl->PauseAudioDevice(m_device, 0);
-}
-
-void SdlAudioSink::plainSleep(Clock::time_point until)
-{
-    std::this_thread::sleep_until(until);
-}
-
-SdlAudioSink::~SdlAudioSink()
-{
-    closeDevice();
-    // SDL must outlive the closings still under way.
-    m_closing.clear();
-    if (m_audioStarted)
-        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    m_sdl->PauseAudioDevice(m_device, 0);
+    return true;
 }
 
 // Opens the device paused: a sound put in place before it plays fills the
@@ -117,6 +114,22 @@ bool SdlAudioSink::openDevice()
     return m_device != 0;
 }
 
+// SDL 2 keeps the one connection to the sound server that it made when its
+// audio started; once the server has gone away every opening fails on it,
+// even after the server is back. Starting SDL's audio afresh connects anew.
+bool SdlAudioSink::reopenDevice()
+{
+    if (openDevice())
+        return true;
+    m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    const StandardErrorMuted muted;
+    m_audioStarted = m_sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return m_audioStarted && openDevice();
+}
+
+// Closing waits until SDL's thread of the device next wakes, which takes as
+// long as the sound server's buffer: a twentieth of a second here, well over
+// a second there.
 void SdlAudioSink::closeDevice()
 {
     if (m_device == 0)
@@ -132,41 +145,84 @@ bool SdlAudioSink::deviceFailed() const
     return m_sdl->GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
 }
 
+// A device that fails to open leaves this sound unheard, not the next one:
+// each sound tries again.
+void SdlAudioSink::startDevice(unsigned sound)
+{
+    if (m_device != 0 && deviceFailed())
+        closeDevice();
+    if (m_device == 0 && !reopenDevice()) {
+        QMetaObject::invokeMethod(m_eventLoopContext.get(), [this, sound] { lost(sound); }, Qt::QueuedConnection);
+        return;
+    }
+    m_sdl->PauseAudioDevice(m_device, 0);
+}
+
+void SdlAudioSink::reportIfLost(unsigned sound)
+{
+    if (m_device == 0 || deviceFailed())
+        QMetaObject::invokeMethod(m_eventLoopContext.get(), [this, sound] { lost(sound); }, Qt::QueuedConnection);
+}
+
 void SdlAudioSink::play(std::span<const std::uint8_t> samples)
 {
     if (!m_hasOutput)
         return;
-    if (m_device != 0 && deviceFailed())
-        closeDevice();
-    if (m_device == 0 && !openDevice())
-        return;
     std::vector<std::uint8_t> sound(samples.begin(), samples.end());
-    m_sdl->LockAudioDevice(m_device);
-    m_mixer.start(std::move(sound));
-    m_soundBegan.reset();
-    m_restAsked = false;
-    m_sdl->UnlockAudioDevice(m_device);
-    m_sdl->PauseAudioDevice(m_device, 0);
+    {
+        const std::lock_guard lock(m_mixerLock);
+        m_mixer.start(std::move(sound));
+        m_soundBegan.reset();
+        m_restAsked = false;
+    }
+    m_playedAt = m_clock.now();
+    m_soundLost = false;
+    m_deviceThread.post([this, sound = ++m_sound] { startDevice(sound); });
+}
+
+void SdlAudioSink::whenFinished(std::function<void()> finished)
+{
+    m_finished.push_back(std::move(finished));
+    m_clock.setAlarm(m_clock.now(), [this] { checkEnd(); });
 }
 
 // The sound began when its first samples went to the device and lasts its
-// length from there; until it has begun, the device is asked now and then.
-void SdlAudioSink::waitUntilFinished()
+// length from there. Until it has begun, the device is asked whether it
+// still works, and it has the start allowance to begin.
+void SdlAudioSink::checkEnd()
 {
-    const Clock::time_point giveUpAt = m_clock.now() + StartAllowance;
-    while (m_device != 0 && !deviceFailed() && m_clock.now() < giveUpAt) {
-        m_sdl->LockAudioDevice(m_device);
-        const std::optional<Clock::time_point> began = m_soundBegan;
-        const std::size_t length = m_mixer.length();
-        m_sdl->UnlockAudioDevice(m_device);
-        if (length == 0)
-            return;
-        if (began) {
-            m_clock.sleepUntil(*began + playingTime(length));
-            return;
-        }
-        m_clock.sleepUntil(m_clock.now() + StartPoll);
+    if (m_finished.empty())
+        return;
+    std::size_t length = 0;
+    std::optional<TimePoint> began;
+    {
+        const std::lock_guard lock(m_mixerLock);
+        length = m_mixer.length();
+        began = m_soundBegan;
     }
+    if (!m_hasOutput || m_soundLost || length == 0)
+        return tellFinished();
+    const TimePoint end = began ? *began + playingTime(length) : m_playedAt + StartAllowance;
+    if (m_clock.now() >= end)
+        return tellFinished();
+    m_clock.setAlarm(end, [this] { checkEnd(); });
+    if (!began)
+        m_deviceThread.post([this, sound = m_sound] { reportIfLost(sound); });
+}
+
+void SdlAudioSink::tellFinished()
+{
+    for (const std::function<void()>& finished : std::exchange(m_finished, {}))
+        finished();
+}
+
+// A report on a sound cut off since is of no interest any more.
+void SdlAudioSink::lost(unsigned sound)
+{
+    if (sound != m_sound)
+        return;
+    m_soundLost = true;
+    checkEnd();
 }
 
 void SdlAudioSink::feed(void* sink, std::uint8_t* buffer, int length)
@@ -176,46 +232,39 @@ void SdlAudioSink::feed(void* sink, std::uint8_t* buffer, int length)
 
 void SdlAudioSink::feed(std::span<std::uint8_t> buffer)
 {
-    if (m_mixer.fill(buffer))
-        m_soundBegan = m_clock.now();
-    if (m_mixer.silentSamples() >= SilenceBeforeRest && !m_restAsked) {
-        m_restAsked = true;
-        // The device cannot be closed from its own thread.
-        QMetaObject::invokeMethod(m_guiThread.get(), [this] { restIfStillSilent(); }, Qt::QueuedConnection);
+    bool began = false;
+    bool askRest = false;
+    {
+        const std::lock_guard lock(m_mixerLock);
+        if (m_mixer.fill(buffer)) {
+            m_soundBegan = m_clock.now();
+            began = true;
+        }
+        if (m_mixer.silentSamples() >= SilenceBeforeRest && !m_restAsked)
+            askRest = m_restAsked = true;
     }
+    if (began)
+        QMetaObject::invokeMethod(m_eventLoopContext.get(), [this] { checkEnd(); }, Qt::QueuedConnection);
+    if (askRest)
+        QMetaObject::invokeMethod(m_eventLoopContext.get(), [this] { restIfStillSilent(); }, Qt::QueuedConnection);
 }
 
-// A sound played since the audio thread asked keeps the device open.
-//
-// Closing waits until SDL's thread of the device next wakes, which takes as
-// long as the sound server's buffer: a twentieth of a second here, well over
-// a second there. The GUI thread would answer no input, draw nothing and
-// leave a screen reader's calls unanswered meanwhile, so the device is
-// paused, which keeps that thread out of the mixer the next device feeds
-// from, and closed on a thread of its own.
+// A sound played since the audio thread asked keeps the device open; one
+// played after this sees the device closed and opens it again, as the
+// device's thread takes the commands in order.
 void SdlAudioSink::restIfStillSilent()
 {
-    if (m_device == 0)
-        return;
-    m_sdl->LockAudioDevice(m_device);
-    const bool silent = m_restAsked;
-    m_sdl->UnlockAudioDevice(m_device);
-    if (!silent)
-        return;
-    m_sdl->PauseAudioDevice(m_device, 1);
-    std::erase_if(m_closing, [](const std::future<void>& closing) {
-        return closing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    m_closing.push_back(std::async(std::launch::async,
-        [sdl = m_sdl, device = std::exchange(m_device, 0)] { sdl->CloseAudioDevice(device); }));
+    {
+        const std::lock_guard lock(m_mixerLock);
+        if (!m_restAsked)
+            return;
+    }
+    m_deviceThread.post([this] { closeDevice(); });
 }
 
-std::unique_ptr<AudioSink> openSystemAudio(SdlAudioSink::SleepUntil sleepUntil)
+std::unique_ptr<AudioSink> openSystemAudio()
 {
-    return std::make_unique<DeferredAudio>(
-        [sleepUntil = std::move(sleepUntil)] {
-            return sleepUntil ? std::make_unique<SdlAudioSink>(sleepUntil) : std::make_unique<SdlAudioSink>();
-        });
+    return std::make_unique<DeferredAudio>([] { return std::make_unique<SdlAudioSink>(); });
 }
 
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "audio_device_thread.h"
 #include "audio_sink.h"
+#include "sound_clock.h"
 #include "sound_mixer.h"
-#include "steady_clock.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -19,23 +19,22 @@ namespace tumblekast {
 struct SdlAudioApi;
 
 // Plays through SDL's audio, which runs on a thread of its own, so a sound
-// goes on while the GUI thread sleeps through an animation. The device is
-// opened for the sound effects' own format (SDL converts to whatever the
-// output wants) and closed again soon after the last sound has ended: SDL 2
-// keeps feeding an open device, paused or not, and that would wake the
-// program hundreds of times a second for as long as it runs. Opening it
-// again takes a millisecond or two, so the next sound starts as promptly;
-// closing takes far longer and happens aside.
+// goes on while the GUI thread draws an animation. The device is opened for
+// the sound effects' own format (SDL converts to whatever the output wants)
+// and closed again soon after the last sound has ended: SDL 2 keeps feeding
+// an open device, paused or not, and that would wake the program hundreds of
+// times a second for as long as it runs. Opening it again takes a
+// millisecond or two, so the next sound starts as promptly. Every call on
+// the device is made by one thread of the sink's own, in order, so closing
+// never races the next opening and never holds the GUI thread.
 class SdlAudioSink final : public AudioSink {
 public:
-    using Clock = std::chrono::steady_clock;
-    // How the calling thread waits for a sound to end.
-    using SleepUntil = std::function<void(Clock::time_point)>;
+    using TimePoint = SoundClock::TimePoint;
 
-    // SDL as loaded from the system, on the system's clock.
-    explicit SdlAudioSink(SleepUntil sleepUntil = plainSleep);
-    // A test's own SDL functions (none: no SDL installed) and clock.
-    SdlAudioSink(const SdlAudioApi* sdl, SteadyClock& clock);
+    // SDL as loaded from the system, timed by the event loop.
+    SdlAudioSink();
+    // The caller's SDL functions (none: no SDL installed) and clock.
+    SdlAudioSink(const SdlAudioApi* sdl, SoundClock& clock);
     ~SdlAudioSink() override;
     SdlAudioSink(const SdlAudioSink&) = delete;
     SdlAudioSink& operator=(const SdlAudioSink&) = delete;
@@ -44,44 +43,61 @@ public:
     // not installed; the sink is silent then.
     bool hasOutput() const { return m_hasOutput; }
 
-    // True while the device is closed because nothing has played for a
-    // while; the next sound opens it again.
-    bool isResting() const { return m_hasOutput && m_device == 0; }
-
     void play(std::span<const std::uint8_t> samples) override;
-    void waitUntilFinished() override;
+    // A second play() before the end cuts the first sound off; every call
+    // asked for until then is answered when the newest sound ends.
+    void whenFinished(std::function<void()> finished) override;
 
 private:
-    static void plainSleep(Clock::time_point until);
-
-    void start();
+    bool startAudioAndWait();
+    // On the device's thread.
+    bool startAudio();
+    void startDevice(unsigned sound);
     bool openDevice();
+    bool reopenDevice();
     void closeDevice();
+    void reportIfLost(unsigned sound);
     bool deviceFailed() const;
-    // On the audio thread, whenever the device wants samples.
+    // On SDL's audio thread, whenever the device wants samples.
     static void feed(void* sink, std::uint8_t* buffer, int length);
     void feed(std::span<std::uint8_t> buffer);
-    // On the GUI thread, when the audio thread has handed out silence long enough.
+    // On the GUI thread.
     void restIfStillSilent();
+    void lost(unsigned sound);
+    void checkEnd();
+    void tellFinished();
 
-    // The clock the sink reads and sleeps on, and the one it made itself
-    // when given only a way to sleep.
-    std::unique_ptr<SteadyClock> m_ownClock;
-    SteadyClock& m_clock;
+    // The clock the sink reads and is rung by, and the one it made itself
+    // when given none.
+    std::unique_ptr<SoundClock> m_ownClock;
+    SoundClock& m_clock;
     const SdlAudioApi* m_sdl = nullptr;
-    bool m_audioStarted = false;
     bool m_hasOutput = false;
-    std::uint32_t m_device = 0;
-    // Devices gone to rest that are still being closed.
-    std::vector<std::future<void>> m_closing;
-    // The GUI thread's end of the audio thread's call to rest.
-    std::unique_ptr<QObject> m_guiThread;
 
-    // Shared with the audio thread, under SDL's lock of the device:
+    // The GUI thread's own:
+    // Calls from the other threads run in the GUI thread's event loop
+    // through it, and are dropped once it is gone.
+    std::unique_ptr<QObject> m_eventLoopContext;
+    std::vector<std::function<void()>> m_finished;
+    // The sound last played: its number, counting from 1, when it was
+    // handed over, and whether the device failed under it.
+    unsigned m_sound = 0;
+    TimePoint m_playedAt;
+    bool m_soundLost = false;
+
+    // The device's thread's own:
+    bool m_audioStarted = false;
+    std::uint32_t m_device = 0;
+
+    // Shared with SDL's audio thread, under the lock:
+    std::mutex m_mixerLock;
     SoundMixer m_mixer;
     // When the first samples of the sound last played went to the device.
-    std::optional<Clock::time_point> m_soundBegan;
+    std::optional<TimePoint> m_soundBegan;
     bool m_restAsked = false;
+
+    // Last, so that it ends first, before anything its commands use.
+    AudioDeviceThread m_deviceThread;
 };
 
 }

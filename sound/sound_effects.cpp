@@ -31,18 +31,21 @@ SoundEffects::SoundEffects(AudioSink& sink, std::function<bool()> soundOn)
 {
 }
 
-void SoundEffects::PlayWave(std::string_view name, bool wait)
+void SoundEffects::PlayWave(std::string_view name, std::function<void()> ended)
 {
-    if (!m_soundOn())
-        return;
-    const QByteArray file = soundFile(name);
+    // With the option off no file is read, and an empty one holds no sound,
+    // as a file that is not there does not.
+    const QByteArray file = m_soundOn() ? soundFile(name) : QByteArray();
     const auto bytes = reinterpret_cast<const std::uint8_t*>(file.constData());
     const auto samples = waveSamples({ bytes, static_cast<std::size_t>(file.size()) });
-    if (!samples)
+    if (!samples) {
+        if (ended)
+            QMetaObject::invokeMethod(&m_eventLoopContext, std::move(ended), Qt::QueuedConnection);
         return;
+    }
     m_sink.play(*samples);
-    if (wait)
-        m_sink.waitUntilFinished();
+    if (ended)
+        m_sink.whenFinished(std::move(ended));
 }
 
 }

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -45,7 +46,11 @@ public:
     explicit BlockingSilence(std::function<void()> whilePlaying);
 
     void play(std::span<const std::uint8_t>) override { }
-    void waitUntilFinished() override { m_whilePlaying(); }
+    void whenFinished(std::function<void()> finished) override
+    {
+        m_whilePlaying();
+        QTimer::singleShot(0, std::move(finished));
+    }
 
 private:
     std::function<void()> m_whilePlaying;

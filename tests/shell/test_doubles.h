@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -43,7 +44,9 @@ public:
 class SilentAudio final : public AudioSink {
 public:
     void play(std::span<const std::uint8_t>) override { }
-    void waitUntilFinished() override { }
+    // Nothing plays, so nothing is waited for: the game goes straight on, and
+    // a roll with its pauses passing at once ends inside the click.
+    void whenFinished(std::function<void()> finished) override { finished(); }
 };
 
 // Hands out the faces a test has queued, in order.

@@ -1,6 +1,8 @@
 #include "deferred_audio.h"
 #include "fake_audio_sink.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace tumblekast::test {
@@ -15,12 +17,16 @@ TEST(DeferredAudio, opensTheOutputOnceAtTheFirstSound)
         log.push_back("open");
         return std::make_unique<FakeAudioSink>(log);
     });
-    audio.waitUntilFinished();
+    bool endedBeforeAnySound = false;
+    audio.whenFinished([&] { endedBeforeAnySound = true; });
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(endedBeforeAnySound) << "told inside the call";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return endedBeforeAnySound; }));
     EXPECT_EQ(opened, 0);
 
     const std::uint8_t samples[] = { 128, 130, 126 };
     audio.play(samples);
-    audio.waitUntilFinished();
+    audio.whenFinished([] { });
     audio.play(samples);
     EXPECT_EQ(log, (std::vector<std::string> { "open", "play 3", "wait", "play 3" }));
 }

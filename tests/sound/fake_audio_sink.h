@@ -4,12 +4,14 @@
 #include "sound_files.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tumblekast::test {
 
 // Writes down what it is asked to do, one line each: "play <samples>" or
-// "wait", into a log the test may share with other recorders.
+// "wait", into a log the test may share with other recorders. A sound ends
+// when the test says.
 class FakeAudioSink final : public AudioSink {
 public:
     explicit FakeAudioSink(std::vector<std::string>& log)
@@ -23,12 +25,24 @@ public:
         m_log.push_back("play " + std::to_string(samples.size()));
     }
 
-    void waitUntilFinished() override { m_log.push_back("wait"); }
+    void whenFinished(std::function<void()> finished) override
+    {
+        m_log.push_back("wait");
+        m_finished.push_back(std::move(finished));
+    }
+
+    // The sound last played has been heard to its end.
+    void endSound()
+    {
+        for (const std::function<void()>& finished : std::exchange(m_finished, {}))
+            finished();
+    }
 
     std::vector<std::uint8_t> lastSamples;
 
 private:
     std::vector<std::string>& m_log;
+    std::vector<std::function<void()>> m_finished;
 };
 
 // The line the sink writes when the sound `name` is played.

@@ -38,9 +38,11 @@ public:
     {
     }
 
+    // The game here goes on at once; the log shows that the shake's end was
+    // asked for.
     Task<> PlayWave(std::string_view name, bool wait) override
     {
-        m_effects.PlayWave(name, wait);
+        m_effects.PlayWave(name, wait ? std::function<void()>([] { }) : nullptr);
         return done();
     }
     Task<> RollInDie(int slot, int) override

@@ -1,15 +1,17 @@
 // SDL's audio as the game uses it. Most tests give the sink a sound card of
 // their own behind SDL's functions and a clock of their own, so that they
 // hand out the device's buffers themselves, fail the device at will and read
-// how long a wait lasted off that clock. The rest run SDL itself, under its
-// dummy driver, which plays to nowhere at the real rate. How fast the real
-// thing is, the sound benchmark says.
+// when a sound was told to have ended off that clock. The rest run SDL
+// itself, under its dummy driver, which plays to nowhere at the real rate.
+// How fast the real thing is, the sound benchmark says.
 
-#include "fake_clock.h"
+#include "event_loop_clock.h"
+#include "fake_sound_clock.h"
 #include "sdl_audio_api.h"
 #include "sdl_audio_sink.h"
+#include "sdl_audio_threads.h"
+#include "wave_samples.h"
 
-#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,21 +22,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <future>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-namespace tumblekast {
+namespace tumblekast::test {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr int SampleRate = 22050;
 
-// A sound of `seconds` at 22,050 samples a second: a quiet square wave.
+// A sound of `seconds` at the sounds' rate: a quiet square wave.
 std::vector<std::uint8_t> soundOf(double seconds)
 {
     std::vector<std::uint8_t> samples(static_cast<std::size_t>(seconds * SampleRate));
@@ -85,42 +85,44 @@ private:
     std::FILE* m_capture = nullptr;
 };
 
-// The threads SDL runs to feed an audio device ("SDLAudioP2", ...).
-int audioThreads()
-{
-    int count = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        std::getline(comm, name);
-        if (name.starts_with("SDLAudio"))
-            ++count;
-    }
-    return count;
-}
-
 constexpr std::uint8_t Silence = 128;
 
+
 // A device of the test's own: it takes samples only when the test hands out
-// a buffer, and fails when the test says so. Each opening is a device of its
-// own, numbered by the count of openings, and a closing, which may come
-// from another thread, closes only the one it names; the test may make a
-// closing wait for its word.
+// a buffer, and fails when the test says so. SDL's functions are called on
+// the sink's thread of the device, so what both threads read is atomic. Each
+// opening is a device of its own, numbered by the count of openings, and a
+// closing closes only the one it names; the test may make a closing wait for
+// its word. The sound server may go away: SDL keeps the connection it made
+// when its audio started, and opens nothing on it once the server has gone.
 struct FakeDevice {
-    SDL_AudioCallback callback = nullptr;
-    void* sink = nullptr;
-    bool opens = true;
+    std::atomic<SDL_AudioCallback> callback = nullptr;
+    std::atomic<void*> sink = nullptr;
+    std::atomic<bool> opens = true;
     std::atomic<bool> isOpen = false;
-    bool failed = false;
+    // Each time the device was started, by the sink's start and each sound.
+    std::atomic<int> starts = 0;
+    std::atomic<bool> failed = false;
     std::atomic<int> timesOpened = 0;
+    std::atomic<bool> closing = false;
+    std::atomic<bool> openedWhileClosing = false;
+    std::atomic<bool> serverAway = false;
+    std::atomic<bool> connected = true;
     std::shared_future<void> closingMayEnd;
 
     // The next `seconds` of samples the sink hands the device.
     std::vector<std::uint8_t> take(double seconds)
     {
         std::vector<std::uint8_t> buffer(static_cast<std::size_t>(seconds * SampleRate));
-        callback(sink, buffer.data(), static_cast<int>(buffer.size()));
+        callback.load()(sink, buffer.data(), static_cast<int>(buffer.size()));
         return buffer;
+    }
+
+    void loseServer()
+    {
+        serverAway = true;
+        connected = false;
+        failed = true;
     }
 };
 
@@ -139,34 +141,38 @@ SdlAudioApi fakeSdl()
 {
     SdlAudioApi api;
     api.SetHint = [](const char*, const char*) { return SDL_TRUE; };
-    api.InitSubSystem = [](Uint32) { return 0; };
+    api.InitSubSystem = [](Uint32) {
+        theDevice->connected = !theDevice->serverAway;
+        return 0;
+    };
     api.QuitSubSystem = [](Uint32) {};
     api.OpenAudioDevice = [](const char*, int, const SDL_AudioSpec* wanted, SDL_AudioSpec*, int) -> SDL_AudioDeviceID {
-        if (!theDevice->opens)
+        if (theDevice->closing)
+            theDevice->openedWhileClosing = true;
+        if (!theDevice->opens || !theDevice->connected)
             return 0;
         theDevice->callback = wanted->callback;
         theDevice->sink = wanted->userdata;
-        theDevice->isOpen = true;
         theDevice->failed = false;
+        theDevice->isOpen = true;
         return static_cast<SDL_AudioDeviceID>(++theDevice->timesOpened);
     };
     api.CloseAudioDevice = [](SDL_AudioDeviceID device) {
+        theDevice->closing = true;
         // Long enough for the test to notice a GUI thread that waits.
         if (theDevice->closingMayEnd.valid())
             theDevice->closingMayEnd.wait_for(5s);
         if (device == static_cast<SDL_AudioDeviceID>(theDevice->timesOpened.load()))
             theDevice->isOpen = false;
+        theDevice->closing = false;
     };
-    api.PauseAudioDevice = [](SDL_AudioDeviceID, int) {};
-    api.LockAudioDevice = [](SDL_AudioDeviceID) {};
-    api.UnlockAudioDevice = [](SDL_AudioDeviceID) {};
+    api.PauseAudioDevice = [](SDL_AudioDeviceID, int pause) {
+        if (pause == 0)
+            ++theDevice->starts;
+    };
     api.GetAudioDeviceStatus = [](SDL_AudioDeviceID) { return theDevice->failed ? SDL_AUDIO_STOPPED : SDL_AUDIO_PLAYING; };
+    api.TLSCleanup = [] {};
     return api;
-}
-
-std::chrono::milliseconds millisecondsSince(const FakeClock& clock, SteadyClock::TimePoint start)
-{
-    return std::chrono::round<std::chrono::milliseconds>(clock.now() - start);
 }
 
 bool holdsSound(const std::vector<std::uint8_t>& samples)
@@ -179,142 +185,219 @@ protected:
     // Runs what the audio thread left for the GUI thread.
     static void runEvents() { QCoreApplication::processEvents(); }
 
+    // The sink's thread of the device starts it for each sound in turn.
+    void play(double seconds)
+    {
+        m_sink.play(soundOf(seconds));
+        ++m_soundsPlayed;
+    }
+
+    // Once the sink's thread has started the device for the last sound,
+    // having opened it `times` in all, the device takes samples.
+    bool deviceStarted(int times = 1)
+    {
+        return QTest::qWaitFor([&] {
+            return m_device.starts == m_soundsPlayed + 1 && m_device.timesOpened == times && m_device.isOpen;
+        });
+    }
+
+    // Asks for the end of the sound last played and lets the time run on to
+    // each alarm the sink sets until it is told; how long that took on the
+    // test's clock. Nothing when the sink told the end inside the call, or
+    // never.
+    std::optional<std::chrono::milliseconds> timeToEnd()
+    {
+        const SoundClock::TimePoint start = m_clock.now();
+        bool finished = false;
+        m_sink.whenFinished([&finished] { finished = true; });
+        if (finished)
+            return std::nullopt;
+        for (int alarm = 0; alarm < 5 && !finished; ++alarm) {
+            if (!QTest::qWaitFor([&] { return finished || m_clock.alarmAhead(); }))
+                break;
+            if (!finished)
+                m_clock.advanceToAlarm();
+        }
+        if (!finished)
+            return std::nullopt;
+        return std::chrono::round<std::chrono::milliseconds>(m_clock.now() - start);
+    }
+
     FakeDevice m_device;
     const DeviceInUse m_inUse { m_device };
-    FakeClock m_clock;
+    FakeSoundClock m_clock;
     const SdlAudioApi m_sdl = fakeSdl();
     SdlAudioSink m_sink { &m_sdl, m_clock };
+    int m_soundsPlayed = 0;
 };
 
-TEST_F(SdlAudioSinkTest, aWaitLastsTheSoundsLengthFromItsFirstSamples)
+TEST_F(SdlAudioSinkTest, aSoundEndsItsLengthAfterItsFirstSamplesWentOut)
 {
     ASSERT_TRUE(m_sink.hasOutput());
-    const SteadyClock::TimePoint start = m_clock.now();
-    m_sink.play(soundOf(0.6));
-    EXPECT_EQ(m_clock.now(), start) << "play waited";
+    play(0.6);
+    ASSERT_TRUE(deviceStarted());
     m_clock.advance(30ms);
     m_device.take(0.02);
-    m_sink.waitUntilFinished();
-    EXPECT_EQ(millisecondsSince(m_clock, start), 630ms);
+    m_clock.advance(100ms);
+    EXPECT_EQ(timeToEnd(), 500ms);
 }
 
 TEST_F(SdlAudioSinkTest, aNewSoundCutsOffTheOneStillPlaying)
 {
-    const SteadyClock::TimePoint start = m_clock.now();
-    m_sink.play(soundOf(1.5));
+    play(1.5);
+    ASSERT_TRUE(deviceStarted());
     m_device.take(0.02);
     m_clock.advance(100ms);
-    m_sink.play(soundOf(0.05));
+    play(0.05);
     m_device.take(0.02);
-    m_sink.waitUntilFinished();
-    EXPECT_EQ(millisecondsSince(m_clock, start), 150ms) << "waited for the sound that was cut off";
+    EXPECT_EQ(timeToEnd(), 50ms) << "waited for the sound that was cut off";
 }
 
-TEST_F(SdlAudioSinkTest, waitingWithNothingPlayingReturnsAtOnce)
+// The caller asked about the first sound, but only the newest is heard.
+TEST_F(SdlAudioSinkTest, anEndAskedForBeforeANewerSoundIsToldWhenThatEnds)
 {
-    const SteadyClock::TimePoint start = m_clock.now();
-    m_sink.waitUntilFinished();
-    EXPECT_EQ(m_clock.now(), start);
+    const SoundClock::TimePoint start = m_clock.now();
+    play(1.0);
+    ASSERT_TRUE(deviceStarted());
+    m_device.take(0.02);
+    bool finished = false;
+    m_sink.whenFinished([&finished] { finished = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_clock.alarm() == start + 1000ms; }));
+    m_clock.advance(200ms);
+    play(0.3);
+    m_device.take(0.02);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_clock.alarm() == start + 500ms; }));
+    EXPECT_FALSE(finished);
+    m_clock.advanceToAlarm();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }));
 }
 
-// A device that never asks for samples must not hang the game.
-TEST_F(SdlAudioSinkTest, aDeviceThatTakesNothingHoldsAWaitForHalfASecondAtMost)
+TEST_F(SdlAudioSinkTest, anEndAskedForWithNothingPlayingIsToldOnTheNextTurn)
 {
-    const SteadyClock::TimePoint start = m_clock.now();
-    m_sink.play(soundOf(2.0));
-    m_sink.waitUntilFinished();
-    EXPECT_GE(millisecondsSince(m_clock, start), 500ms);
-    EXPECT_LE(millisecondsSince(m_clock, start), 502ms);
+    EXPECT_EQ(timeToEnd(), 0ms);
+}
+
+// A device that never asks for samples must not hold the game.
+TEST_F(SdlAudioSinkTest, aDeviceThatTakesNothingHoldsASoundsEndForHalfASecondAtMost)
+{
+    play(2.0);
+    EXPECT_EQ(timeToEnd(), 500ms);
 }
 
 // Once the last sound has ended and a fifth of a second of silence has gone
 // out, the device is closed, so that SDL stops waking the program.
 TEST_F(SdlAudioSinkTest, restsOnceTheSilenceAfterTheLastSoundHasGoneOut)
 {
-    m_sink.play(soundOf(0.3));
+    play(0.3);
+    ASSERT_TRUE(deviceStarted());
     EXPECT_TRUE(holdsSound(m_device.take(0.3)));
     m_device.take(0.1);
     runEvents();
-    EXPECT_FALSE(m_sink.isResting()) << "rested a tenth of a second after the sound";
+    EXPECT_TRUE(m_device.isOpen) << "rested a tenth of a second after the sound";
     m_device.take(0.15);
-    runEvents();
-    EXPECT_TRUE(m_sink.isResting());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_device.isOpen; }));
 }
 
 // Closing waits for SDL's thread of the device, as long as the sound server's
 // buffer lasts; the GUI thread goes on meanwhile, and a sound played then
-// opens a device of its own.
+// opens a device of its own once the closing is over, never during it.
 TEST_F(SdlAudioSinkTest, aRestingDeviceIsClosedWithoutHoldingTheGuiThread)
 {
     std::promise<void> closingMayEnd;
     m_device.closingMayEnd = closingMayEnd.get_future().share();
-    m_sink.play(soundOf(0.1));
+    play(0.1);
+    ASSERT_TRUE(deviceStarted());
     m_device.take(0.5);
-    runEvents();
-    EXPECT_TRUE(m_sink.isResting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.closing.load(); }));
+    play(0.1);
+    bool finished = false;
+    m_sink.whenFinished([&finished] { finished = true; });
     EXPECT_TRUE(m_device.isOpen) << "the GUI thread waited for the device to close";
-    m_sink.play(soundOf(0.1));
-    EXPECT_EQ(m_device.timesOpened, 2);
-    EXPECT_TRUE(holdsSound(m_device.take(0.1)));
     closingMayEnd.set_value();
+    ASSERT_TRUE(deviceStarted(2));
+    EXPECT_FALSE(m_device.openedWhileClosing);
+    EXPECT_TRUE(holdsSound(m_device.take(0.1)));
+    m_clock.advance(100ms);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }));
 }
 
 TEST_F(SdlAudioSinkTest, aSoundPlayedAsTheDeviceAsksToRestKeepsItOpen)
 {
-    m_sink.play(soundOf(0.1));
+    play(0.1);
+    ASSERT_TRUE(deviceStarted());
     m_device.take(0.5);
-    m_sink.play(soundOf(0.1));
+    play(0.1);
     runEvents();
-    EXPECT_FALSE(m_sink.isResting());
     EXPECT_TRUE(holdsSound(m_device.take(0.1)));
+    EXPECT_EQ(m_device.timesOpened, 1);
 }
 
 TEST_F(SdlAudioSinkTest, theNextSoundAfterARestOpensTheDeviceAgainAndPlaysWhole)
 {
-    m_sink.play(soundOf(0.1));
+    play(0.1);
+    ASSERT_TRUE(deviceStarted());
     m_device.take(0.5);
-    runEvents();
-    ASSERT_TRUE(m_sink.isResting());
-    const SteadyClock::TimePoint start = m_clock.now();
-    m_sink.play(soundOf(0.6));
-    EXPECT_EQ(m_device.timesOpened, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_device.isOpen; }));
+    play(0.6);
+    ASSERT_TRUE(deviceStarted(2));
     EXPECT_TRUE(holdsSound(m_device.take(0.6)));
-    m_sink.waitUntilFinished();
-    EXPECT_EQ(millisecondsSince(m_clock, start), 600ms);
+    EXPECT_EQ(timeToEnd(), 600ms);
 }
 
-// The sound server went away, or the sound card with it: the next sound
-// opens the device afresh, and a wait on the lost one ends at once.
-TEST_F(SdlAudioSinkTest, aDeviceLostUnderWayIsOpenedAgainByTheNextSound)
+// The sound server went away, or the sound card with it: the end of the
+// sound it held is told at once, and the next sound opens the device afresh.
+TEST_F(SdlAudioSinkTest, aDeviceLostUnderWayEndsItsSoundAndIsOpenedAgainByTheNextSound)
 {
-    m_sink.play(soundOf(1.0));
+    play(1.0);
+    ASSERT_TRUE(deviceStarted());
     m_device.failed = true;
-    const SteadyClock::TimePoint start = m_clock.now();
-    m_sink.waitUntilFinished();
+    const SoundClock::TimePoint start = m_clock.now();
+    bool finished = false;
+    m_sink.whenFinished([&finished] { finished = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }));
     EXPECT_EQ(m_clock.now(), start);
+    play(0.1);
+    ASSERT_TRUE(deviceStarted(2));
+    EXPECT_TRUE(holdsSound(m_device.take(0.1)));
+}
+
+// The sound server restarts: a sound played while it is away is not heard,
+// and its end is told at once, but the next one, once it is back, plays.
+TEST_F(SdlAudioSinkTest, aSoundAfterTheSoundServerCameBackPlays)
+{
+    play(0.1);
+    ASSERT_TRUE(deviceStarted());
+    m_device.loseServer();
+    // Not counted among the sounds: no device is started for it.
     m_sink.play(soundOf(0.1));
-    EXPECT_EQ(m_device.timesOpened, 2);
-    EXPECT_TRUE(m_device.isOpen);
+    bool finished = false;
+    m_sink.whenFinished([&finished] { finished = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }));
+    EXPECT_FALSE(m_device.isOpen);
+
+    m_device.serverAway = false;
+    play(0.1);
+    ASSERT_TRUE(deviceStarted(2));
     EXPECT_TRUE(holdsSound(m_device.take(0.1)));
 }
 
 // The game may meet a computer without sound: no SDL, or a device that will
-// not open. The sink is silent then and never waits.
-TEST(SdlAudioSinkWithoutSound, isSilentAndNeverWaits)
+// not open. The sink is silent then and tells every end on the next turn.
+TEST(SdlAudioSinkWithoutSound, isSilentAndTellsEveryEndAtOnce)
 {
     FakeDevice device;
     device.opens = false;
     const DeviceInUse inUse(device);
     const SdlAudioApi sdl = fakeSdl();
     for (const SdlAudioApi* api : { static_cast<const SdlAudioApi*>(nullptr), &sdl }) {
-        FakeClock clock;
-        const SteadyClock::TimePoint start = clock.now();
+        FakeSoundClock clock;
+        const SoundClock::TimePoint start = clock.now();
         SdlAudioSink sink(api, clock);
         EXPECT_FALSE(sink.hasOutput());
-        EXPECT_FALSE(sink.isResting());
         sink.play(soundOf(1.0));
-        sink.waitUntilFinished();
+        bool finished = false;
+        sink.whenFinished([&finished] { finished = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }));
         EXPECT_EQ(clock.now(), start);
     }
 }
@@ -323,20 +406,46 @@ TEST(SdlAudioSinkWithoutSound, isSilentAndNeverWaits)
 // tests by hand on a computer with speakers plays nothing aloud.
 void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
 
-// Once the last sound has ended, SDL's thread that feeds the device is gone,
-// as before the first sound.
-TEST(SdlAudioSinkOnSdl, playsToTheEndAndThenRests)
+// SDL as loaded from the system, with its openings counted.
+const SdlAudioApi* systemSdl = nullptr;
+std::atomic<int> sdlOpenings = 0;
+
+SdlAudioApi countedSdl()
+{
+    systemSdl = SdlAudioApi::load();
+    SdlAudioApi api = *systemSdl;
+    api.OpenAudioDevice = [](const char* name, int capture, const SDL_AudioSpec* wanted, SDL_AudioSpec* got, int changes) {
+        const SDL_AudioDeviceID device = systemSdl->OpenAudioDevice(name, capture, wanted, got, changes);
+        if (device != 0)
+            ++sdlOpenings;
+        return device;
+    };
+    return api;
+}
+
+bool toldEnd(AudioSink& sink)
+{
+    bool finished = false;
+    sink.whenFinished([&finished] { finished = true; });
+    return QTest::qWaitFor([&] { return finished; }, 10000);
+}
+
+// Once a sound has ended and the device has rested, SDL's thread that feeds
+// it is gone, as before the first sound, and the next sound opens it again.
+// The limits are loose: a loaded computer may run SDL's thread late.
+TEST(SdlAudioSinkOnSdl, playsToTheEndAndThenRestsEachTime)
 {
     useDriver("dummy");
-    SdlAudioSink sink;
+    const SdlAudioApi sdl = countedSdl();
+    EventLoopClock clock;
+    SdlAudioSink sink(&sdl, clock);
     ASSERT_TRUE(sink.hasOutput());
-    sink.play(soundOf(0.3));
-    sink.waitUntilFinished();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sink.isResting(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return audioThreads() == 0; }, 10000));
-    sink.play(soundOf(0.1));
-    EXPECT_FALSE(sink.isResting());
-    sink.waitUntilFinished();
+    for (int sound = 1; sound <= 2; ++sound) {
+        sink.play(soundOf(0.3));
+        EXPECT_TRUE(toldEnd(sink)) << "sound " << sound;
+        EXPECT_TRUE(QTest::qWaitFor([] { return sdlAudioThreads() == 0; }, 10000)) << "sound " << sound;
+        EXPECT_EQ(sdlOpenings, sound);
+    }
 }
 
 // SDL finds no driver, or a device that will not open.
@@ -360,9 +469,8 @@ TEST_P(NoAudioDevice, isSilent)
 {
     SdlAudioSink sink;
     EXPECT_FALSE(sink.hasOutput());
-    EXPECT_FALSE(sink.isResting());
     sink.play(soundOf(1.0));
-    sink.waitUntilFinished();
+    EXPECT_TRUE(toldEnd(sink));
 }
 
 // ALSA without a sound card prints a dozen lines of complaint; on a computer
@@ -373,7 +481,7 @@ TEST(SdlAudioSinkOnSdl, probingForAnAlsaDeviceKeepsTheTerminalClean)
     CapturedStandardError standardError;
     {
         SdlAudioSink sink;
-        sink.waitUntilFinished();
+        EXPECT_TRUE(toldEnd(sink));
     }
     EXPECT_EQ(standardError.text(), "");
 }
@@ -383,13 +491,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoAudioDevice,
     [](const testing::TestParamInfo<NoSound>& info) { return std::string(info.param.name); });
 
 }
-}
-
-// The sink hands the closing of a resting device to the GUI thread, through
-// Qt's event queue.
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -16,7 +16,8 @@
 namespace tumblekast::test {
 namespace {
 
-constexpr double SampleRate = 22050.0;
+// In floating point, for the times and frequencies below.
+constexpr double SamplesPerSecond = SampleRate;
 
 // The samples of an embedded sound, as levels from -128 to 127.
 std::vector<double> levelsOf(std::string_view name)
@@ -33,8 +34,8 @@ std::vector<double> levelsOf(std::string_view name)
 
 std::vector<double> between(const std::vector<double>& levels, double from, double to)
 {
-    const auto first = levels.begin() + static_cast<std::ptrdiff_t>(from * SampleRate);
-    const auto last = levels.begin() + static_cast<std::ptrdiff_t>(std::min(to * SampleRate, double(levels.size())));
+    const auto first = levels.begin() + static_cast<std::ptrdiff_t>(from * SamplesPerSecond);
+    const auto last = levels.begin() + static_cast<std::ptrdiff_t>(std::min(to * SamplesPerSecond, double(levels.size())));
     return { first, last };
 }
 
@@ -57,7 +58,7 @@ double peak(const std::vector<double>& levels)
 // How strongly `frequency` sounds in `levels` (the Goertzel algorithm).
 double strengthAt(const std::vector<double>& levels, double frequency)
 {
-    const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * frequency / SampleRate);
+    const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * frequency / SamplesPerSecond);
     double previous = 0.0;
     double beforePrevious = 0.0;
     for (const double level : levels) {
@@ -94,7 +95,7 @@ TEST(SoundCharacter, rollsGrowFainterAsTheDiceSettle)
     for (const char* name : { "Roll_1", "Roll_2", "Roll_3", "Roll_4", "Roll_5", "Roll_6" }) {
         const std::vector<double> roll = levelsOf(name);
         ASSERT_FALSE(roll.empty()) << name;
-        const double third = roll.size() / SampleRate / 3.0;
+        const double third = roll.size() / SamplesPerSecond / 3.0;
         EXPECT_GT(rms(between(roll, 0.0, third)), 2.0 * rms(between(roll, 2.0 * third, 3.0 * third))) << name;
     }
 }
@@ -105,7 +106,7 @@ TEST(SoundCharacter, shakesRattleForTheirWholeLength)
     for (const char* name : { "Shake_1", "Shake_2", "Shake_3", "Shake_4", "Shake_5", "Shake_6" }) {
         const std::vector<double> shake = levelsOf(name);
         ASSERT_FALSE(shake.empty()) << name;
-        const double seconds = shake.size() / SampleRate;
+        const double seconds = shake.size() / SamplesPerSecond;
         for (double start = 0.0; start + Window <= seconds; start += Window)
             EXPECT_GT(peak(between(shake, start, start + Window)), 0.25 * peak(shake)) << name << " silent after " << start << " s";
     }
@@ -162,7 +163,7 @@ TEST(SoundCharacter, clickIsOverWithinItsFirstHalf)
 {
     const std::vector<double> click = levelsOf("Click");
     ASSERT_FALSE(click.empty());
-    const double half = click.size() / SampleRate / 2.0;
+    const double half = click.size() / SamplesPerSecond / 2.0;
     EXPECT_LT(peak(between(click, half, 2.0 * half)), 0.1 * peak(click));
 }
 

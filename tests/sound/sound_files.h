@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wave_samples.h"
+
 #include <QByteArray>
 
 #include <cstddef>
@@ -34,10 +36,10 @@ inline constexpr SoundLength SoundLengths[] = {
     { "Shake_6", 1330 },
 };
 
-// Samples in `milliseconds` at 22,050 a second, rounded to the nearest.
+// Samples in `milliseconds` at the sounds' rate, rounded to the nearest.
 constexpr std::size_t samplesIn(int milliseconds)
 {
-    return (static_cast<std::size_t>(milliseconds) * 22050 + 500) / 1000;
+    return (static_cast<std::size_t>(milliseconds) * SampleRate + 500) / 1000;
 }
 
 // The wave file embedded for the sound `name`, read as the resource

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace tumblekast {
+
+// The one thread that opens, starts, asks after and closes the audio
+// device, running the commands it is given one after another in their
+// order. SDL 2 does not let a device be closed on one thread while another
+// opens one, and closing takes as long as the sound server's buffer (well
+// over a second with some servers): here it neither races an opening nor
+// holds the thread that asked for it.
+class AudioDeviceThread {
+public:
+    AudioDeviceThread();
+    // Runs the commands still waiting, then ends the thread.
+    ~AudioDeviceThread();
+    AudioDeviceThread(const AudioDeviceThread&) = delete;
+    AudioDeviceThread& operator=(const AudioDeviceThread&) = delete;
+
+    // From any thread; returns at once.
+    void post(std::function<void()> command);
+
+private:
+    void run();
+
+    std::mutex m_lock;
+    std::condition_variable m_posted;
+    std::deque<std::function<void()>> m_commands;
+    bool m_ending = false;
+    std::thread m_thread;
+};
+
+}
