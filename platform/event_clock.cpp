@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tumblekast {
 
 namespace {
@@ -10,16 +12,19 @@ class SystemEventClock final : public EventClock {
 public:
     TimePoint now() const override { return std::chrono::steady_clock::now(); }
 
-    // Qt's timers count whole milliseconds; rounded up, a wake never comes
-    // early. A precise timer keeps to its millisecond where a coarse one may
-    // be off by a twentieth of its time.
+    // A precise timer keeps to its millisecond where a coarse one may be off
+    // by a twentieth of its time.
     void wakeAt(TimePoint when, std::function<void()> wake) override
     {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - now());
-        QTimer::singleShot(std::max(wait, std::chrono::milliseconds(0)), Qt::PreciseTimer, std::move(wake));
+        QTimer::singleShot(timerWait(now(), when), Qt::PreciseTimer, std::move(wake));
     }
 };
 
+}
+
+std::chrono::milliseconds timerWait(EventClock::TimePoint now, EventClock::TimePoint when)
+{
+    return std::max(std::chrono::ceil<std::chrono::milliseconds>(when - now), std::chrono::milliseconds(0));
 }
 
 EventClock& EventClock::system()

@@ -21,4 +21,8 @@ public:
     static EventClock& system();
 };
 
+// What a timer of the event loop, which counts whole milliseconds, waits
+// from `now` to `when`: rounded up, so that it never rings early.
+std::chrono::milliseconds timerWait(EventClock::TimePoint now, EventClock::TimePoint when);
+
 }

@@ -1,6 +1,6 @@
 #include "event_loop_clock.h"
 
-#include <algorithm>
+#include "event_clock.h"
 
 namespace tumblekast {
 
@@ -17,13 +17,10 @@ SoundClock::TimePoint EventLoopClock::now() const
     return std::chrono::steady_clock::now();
 }
 
-// The timer counts whole milliseconds; rounding up rings it at the moment
-// or just after, never before.
 void EventLoopClock::setAlarm(TimePoint when, std::function<void()> ring)
 {
     m_ring = std::move(ring);
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - now());
-    m_timer.start(std::max(wait, std::chrono::milliseconds(0)));
+    m_timer.start(timerWait(now(), when));
 }
 
 }
