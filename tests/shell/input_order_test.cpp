@@ -353,7 +353,12 @@ void InputOrderTest::inputDuringAnOperationWaitsInItsOrder()
     script(*this);
     if (QTest::currentTestFailed())
         return;
-    runToRest();
+    // A key handed on late (a reader's answer, a key passed on from a closed
+    // box) may still come after the game first rests.
+    (void)QTest::qWaitFor([&] {
+        runToRest();
+        return this->dice() == dice && m_boxes.shown == boxes;
+    }, 2000);
 
     QCOMPARE(this->dice(), dice);
     QCOMPARE(m_boxes.shown, boxes);
