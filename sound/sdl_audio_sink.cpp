@@ -26,8 +26,11 @@ constexpr Uint16 BufferSamples = 512;
 // within half a second of the sound's end.
 constexpr std::size_t SilenceBeforeRest = SampleRate / 5;
 // A device that does not start taking samples holds a sound's end no longer
-// than this.
+// than this after it was started,
 constexpr auto StartAllowance = 500ms;
+// and SDL, still loading or looking for a device, no longer than this after
+// the sound was played.
+constexpr auto OpeningAllowance = 5s;
 
 std::chrono::steady_clock::duration playingTime(std::size_t samples)
 {
@@ -40,18 +43,16 @@ std::chrono::steady_clock::duration playingTime(std::size_t samples)
 SdlAudioSink::SdlAudioSink()
     : m_ownClock(std::make_unique<EventLoopClock>())
     , m_clock(*m_ownClock)
-    , m_sdl(SdlAudioApi::load())
     , m_eventLoopContext(std::make_unique<QObject>())
 {
-    m_hasOutput = startAudioAndWait();
+    startAudioMeanwhile(&SdlAudioApi::load);
 }
 
 SdlAudioSink::SdlAudioSink(const SdlAudioApi* sdl, SoundClock& clock)
     : m_clock(clock)
-    , m_sdl(sdl)
     , m_eventLoopContext(std::make_unique<QObject>())
 {
-    m_hasOutput = startAudioAndWait();
+    startAudioMeanwhile([sdl] { return sdl; });
 }
 
 // The device's thread finishes the closing before the sink is gone: SDL's
@@ -69,14 +70,18 @@ SdlAudioSink::~SdlAudioSink()
     });
 }
 
-// The first sound waits for this anyway: the sink is made when it is played.
-// Nothing else is queued for the device's thread yet, so nothing longer is
-// waited for.
-bool SdlAudioSink::startAudioAndWait()
+// Loading SDL and looking for a device (PulseAudio, then ALSA) take tens of
+// milliseconds, which the GUI thread spends drawing the roll and answering a
+// screen reader instead. The first sound, played meanwhile, waits for the
+// start in the device thread's line.
+void SdlAudioSink::startAudioMeanwhile(std::function<const SdlAudioApi*()> findSdl)
 {
-    std::promise<bool> started;
-    m_deviceThread.post([&] { started.set_value(startAudio()); });
-    return started.get_future().get();
+    auto started = std::make_shared<std::promise<bool>>();
+    m_outputFound = started->get_future().share();
+    m_deviceThread.post([this, findSdl = std::move(findSdl), started] {
+        m_sdl = findSdl();
+        started->set_value(startAudio());
+    });
 }
 
 bool SdlAudioSink::startAudio()
@@ -151,11 +156,12 @@ void SdlAudioSink::startDevice(unsigned sound)
 {
     if (m_device != 0 && deviceFailed())
         closeDevice();
-    if (m_device == 0 && !reopenDevice()) {
+    if (m_device == 0 && (!m_sdl || !reopenDevice())) {
         QMetaObject::invokeMethod(m_eventLoopContext.get(), [this, sound] { lost(sound); }, Qt::QueuedConnection);
         return;
     }
     m_sdl->PauseAudioDevice(m_device, 0);
+    QMetaObject::invokeMethod(m_eventLoopContext.get(), [this, sound] { deviceStarted(sound); }, Qt::QueuedConnection);
 }
 
 void SdlAudioSink::reportIfLost(unsigned sound)
@@ -166,8 +172,6 @@ void SdlAudioSink::reportIfLost(unsigned sound)
 
 void SdlAudioSink::play(std::span<const std::uint8_t> samples)
 {
-    if (!m_hasOutput)
-        return;
     std::vector<std::uint8_t> sound(samples.begin(), samples.end());
     {
         const std::lock_guard lock(m_mixerLock);
@@ -176,6 +180,7 @@ void SdlAudioSink::play(std::span<const std::uint8_t> samples)
         m_restAsked = false;
     }
     m_playedAt = m_clock.now();
+    m_deviceStartedAt.reset();
     m_soundLost = false;
     m_deviceThread.post([this, sound = ++m_sound] { startDevice(sound); });
 }
@@ -188,7 +193,7 @@ void SdlAudioSink::whenFinished(std::function<void()> finished)
 
 // The sound began when its first samples went to the device and lasts its
 // length from there. Until it has begun, the device is asked whether it
-// still works, and it has the start allowance to begin.
+// still works, and it has the start allowance to begin once it was started.
 void SdlAudioSink::checkEnd()
 {
     if (m_finished.empty())
@@ -200,9 +205,11 @@ void SdlAudioSink::checkEnd()
         length = m_mixer.length();
         began = m_soundBegan;
     }
-    if (!m_hasOutput || m_soundLost || length == 0)
+    if (m_soundLost || length == 0)
         return tellFinished();
-    const TimePoint end = began ? *began + playingTime(length) : m_playedAt + StartAllowance;
+    const TimePoint end = began ? *began + playingTime(length)
+        : m_deviceStartedAt ? *m_deviceStartedAt + StartAllowance
+        : m_playedAt + OpeningAllowance;
     if (m_clock.now() >= end)
         return tellFinished();
     m_clock.setAlarm(end, [this] { checkEnd(); });
@@ -214,6 +221,14 @@ void SdlAudioSink::tellFinished()
 {
     for (const std::function<void()>& finished : std::exchange(m_finished, {}))
         finished();
+}
+
+void SdlAudioSink::deviceStarted(unsigned sound)
+{
+    if (sound != m_sound)
+        return;
+    m_deviceStartedAt = m_clock.now();
+    checkEnd();
 }
 
 // A report on a sound cut off since is of no interest any more.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -40,8 +41,8 @@ public:
     SdlAudioSink& operator=(const SdlAudioSink&) = delete;
 
     // False when there is no audio output, it could not be opened or SDL is
-    // not installed; the sink is silent then.
-    bool hasOutput() const { return m_hasOutput; }
+    // not installed; the sink is silent then. Waits for SDL's audio to start.
+    bool hasOutput() const { return m_outputFound.get(); }
 
     void play(std::span<const std::uint8_t> samples) override;
     // A second play() before the end cuts the first sound off; every call
@@ -49,7 +50,7 @@ public:
     void whenFinished(std::function<void()> finished) override;
 
 private:
-    bool startAudioAndWait();
+    void startAudioMeanwhile(std::function<const SdlAudioApi*()> findSdl);
     // On the device's thread.
     bool startAudio();
     void startDevice(unsigned sound);
@@ -63,6 +64,7 @@ private:
     void feed(std::span<std::uint8_t> buffer);
     // On the GUI thread.
     void restIfStillSilent();
+    void deviceStarted(unsigned sound);
     void lost(unsigned sound);
     void checkEnd();
     void tellFinished();
@@ -71,8 +73,7 @@ private:
     // when given none.
     std::unique_ptr<SoundClock> m_ownClock;
     SoundClock& m_clock;
-    const SdlAudioApi* m_sdl = nullptr;
-    bool m_hasOutput = false;
+    std::shared_future<bool> m_outputFound;
 
     // The GUI thread's own:
     // Calls from the other threads run in the GUI thread's event loop
@@ -80,12 +81,15 @@ private:
     std::unique_ptr<QObject> m_eventLoopContext;
     std::vector<std::function<void()>> m_finished;
     // The sound last played: its number, counting from 1, when it was
-    // handed over, and whether the device failed under it.
+    // handed over, when the device was started for it, and whether the
+    // device failed under it.
     unsigned m_sound = 0;
     TimePoint m_playedAt;
+    std::optional<TimePoint> m_deviceStartedAt;
     bool m_soundLost = false;
 
     // The device's thread's own:
+    const SdlAudioApi* m_sdl = nullptr;
     bool m_audioStarted = false;
     std::uint32_t m_device = 0;
 

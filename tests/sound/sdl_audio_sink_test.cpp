@@ -93,7 +93,7 @@ constexpr std::uint8_t Silence = 128;
 // the sink's thread of the device, so what both threads read is atomic. Each
 // opening is a device of its own, numbered by the count of openings, and a
 // closing closes only the one it names; the test may make a closing wait for
-// its word. The sound server may go away: SDL keeps the connection it made
+// its word, and so may the start of SDL's audio. The sound server may go away: SDL keeps the connection it made
 // when its audio started, and opens nothing on it once the server has gone.
 struct FakeDevice {
     std::atomic<SDL_AudioCallback> callback = nullptr;
@@ -109,6 +109,7 @@ struct FakeDevice {
     std::atomic<bool> serverAway = false;
     std::atomic<bool> connected = true;
     std::shared_future<void> closingMayEnd;
+    std::shared_future<void> startingMayEnd;
 
     // The next `seconds` of samples the sink hands the device.
     std::vector<std::uint8_t> take(double seconds)
@@ -142,6 +143,8 @@ SdlAudioApi fakeSdl()
     SdlAudioApi api;
     api.SetHint = [](const char*, const char*) { return SDL_TRUE; };
     api.InitSubSystem = [](Uint32) {
+        if (theDevice->startingMayEnd.valid())
+            theDevice->startingMayEnd.wait();
         theDevice->connected = !theDevice->serverAway;
         return 0;
     };
@@ -281,7 +284,60 @@ TEST_F(SdlAudioSinkTest, anEndAskedForWithNothingPlayingIsToldOnTheNextTurn)
 TEST_F(SdlAudioSinkTest, aDeviceThatTakesNothingHoldsASoundsEndForHalfASecondAtMost)
 {
     play(2.0);
+    ASSERT_TRUE(deviceStarted());
     EXPECT_EQ(timeToEnd(), 500ms);
+}
+
+// SDL's audio starts on the device's thread while the game goes on. The first
+// sound's half second to begin counts from the device's start, however long
+// finding a device took; an audio start that does not end holds a sound's
+// end for a few seconds at most.
+class SdlAudioSinkStartingSlowly : public testing::Test {
+protected:
+    SdlAudioSinkStartingSlowly() { m_device.startingMayEnd = m_startingMayEnd.get_future().share(); }
+    ~SdlAudioSinkStartingSlowly() override { endStarting(); }
+
+    void endStarting()
+    {
+        if (!m_startingEnded)
+            m_startingMayEnd.set_value();
+        m_startingEnded = true;
+    }
+
+    // Plays a long sound and asks for its end, which is set for when a start
+    // that does not end is given up.
+    bool playedAndWaiting()
+    {
+        m_sink.play(soundOf(2.0));
+        m_sink.whenFinished([this] { m_finished = true; });
+        return QTest::qWaitFor([&] { return m_clock.alarm() == m_start + 5s; });
+    }
+
+    FakeDevice m_device;
+    std::promise<void> m_startingMayEnd;
+    bool m_startingEnded = false;
+    const DeviceInUse m_inUse { m_device };
+    FakeSoundClock m_clock;
+    const SoundClock::TimePoint m_start = m_clock.now();
+    const SdlAudioApi m_sdl = fakeSdl();
+    SdlAudioSink m_sink { &m_sdl, m_clock };
+    bool m_finished = false;
+};
+
+TEST_F(SdlAudioSinkStartingSlowly, aSoundHasHalfASecondToBeginOnceTheDeviceHasStarted)
+{
+    ASSERT_TRUE(playedAndWaiting());
+    m_clock.advance(700ms);
+    endStarting();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_clock.alarm() == m_start + 1200ms; }));
+    EXPECT_FALSE(m_finished);
+}
+
+TEST_F(SdlAudioSinkStartingSlowly, aStartThatDoesNotEndIsGivenUp)
+{
+    ASSERT_TRUE(playedAndWaiting());
+    m_clock.advanceToAlarm();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_finished; }));
 }
 
 // Once the last sound has ended and a fifth of a second of silence has gone
