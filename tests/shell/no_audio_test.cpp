@@ -6,7 +6,8 @@ using namespace tumblekast;
 using namespace tumblekast::test;
 
 // A computer without any audio output: the game plays on in silence, and the
-// shake that a roll waits for ends at once instead of holding the window.
+// shake that a roll waits for ends as soon as the search for a device has
+// failed, instead of holding the window.
 class NoAudioTest : public QObject {
     Q_OBJECT
 
@@ -29,7 +30,7 @@ void NoAudioTest::gamePlaysOnWithoutAnyAudioOutput()
     QTest::keyClick(form.windowHandle(), Qt::Key_1);
     QTest::keyClick(form.windowHandle(), Qt::Key_R);
 
-    QCOMPARE(form.game().state().RollNo, 3);
+    QTRY_COMPARE(form.game().state().RollNo, 3);
     QCOMPARE(form.game().state().Dice[6], 6);
     QVERIFY(boxes.shown.isEmpty());
 }
