@@ -38,13 +38,15 @@ install: deps
 # A Debian package, built in a folder of its own for /usr/games. Two builds
 # of the same commit give the same bytes: the times the package and its
 # embedded pictures and sounds carry are the last commit's, not the checkout's.
-# Outside a git clone the files' own times are used.
+# Outside a git clone the files' own times are used. Each library is compiled
+# as one file, as in the sanitized tree, which halves the package's build;
+# the plain tree still compiles the same files one by one.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 ifneq ($(SOURCE_DATE_EPOCH),)
 package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 endif
 package: test-deps
-	cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
+	cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
 	cmake --build $(PACKAGE) --target tumblekast -j $(JOBS)
 	cd $(PACKAGE) && cpack -G DEB
 
