@@ -9,10 +9,11 @@
 
 namespace tumblekast {
 
-// Opens the real output only when the first sound is played. Looking for a
-// device (PulseAudio, then ALSA) takes tens of milliseconds, which would
-// otherwise hold up the window's first appearance; the first sound of a game
-// is a shake the player waits for anyway.
+// Opens the real output only when the first sound is played. Loading SDL's
+// forty libraries and looking for a device (PulseAudio, then ALSA) would
+// otherwise take the processor from the window's first appearance, and a
+// game played without sound needs neither; the first sound of a game is a
+// shake the player waits for anyway.
 class DeferredAudio final : public AudioSink {
 public:
     using Opener = std::function<std::unique_ptr<AudioSink>()>;
