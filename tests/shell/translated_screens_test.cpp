@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -109,6 +110,18 @@ QStringList menuCaptions(const QMenu& menu)
     return captions;
 }
 
+// What a picture button shows at 1x, and the English picture as it was
+// drawn for the game.
+QImage shownPicture(const QToolButton& button)
+{
+    return button.icon().pixmap(button.iconSize(), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage embeddedPicture(const QString& file)
+{
+    return QImage(QStringLiteral(":/images/") + file).convertToFormat(QImage::Format_ARGB32);
+}
+
 // Acts on the box about to open once it is there, and closes it.
 void inspectNextBox(const std::function<void(QMessageBox&)>& inspect)
 {
@@ -134,6 +147,8 @@ private slots:
     void accessKeysAreUnique();
     void captionLettersRollAndOpenMenus_data();
     void captionLettersRollAndOpenMenus();
+    void picturesCarryTheCaptionsOfTheLanguage_data();
+    void picturesCarryTheCaptionsOfTheLanguage();
     void englishAndUnknownLanguagesKeepTheGamesTexts_data();
     void englishAndUnknownLanguagesKeepTheGamesTexts();
 
@@ -330,6 +345,27 @@ void TranslatedScreensTest::captionLettersRollAndOpenMenus()
     QCOMPARE(form->game().state().RollNo, 3);
 }
 
+void TranslatedScreensTest::picturesCarryTheCaptionsOfTheLanguage_data()
+{
+    addLanguages();
+}
+
+// The sort and invert pictures carry their words in the game's language:
+// each translation its own pictures, English and a language the game does
+// not speak the pictures the game was drawn with.
+void TranslatedScreensTest::picturesCarryTheCaptionsOfTheLanguage()
+{
+    QFETCH(QString, language);
+    const GameLanguage speaking({ language });
+    const std::unique_ptr<TMainForm> form = m_fixture.makeForm();
+    const QString folder = speaking.name().isEmpty() ? QString() : speaking.name() + u'/';
+    for (const auto& [button, file] : { std::pair { form->BtnSort, QStringLiteral("sort.png") }, { form->BtnInvert, QStringLiteral("invert.png") } }) {
+        const QImage shown = shownPicture(*button);
+        QVERIFY2(shown == embeddedPicture(folder + file), qPrintable(folder + file));
+        QCOMPARE(shown == embeddedPicture(file), folder.isEmpty());
+    }
+}
+
 void TranslatedScreensTest::englishAndUnknownLanguagesKeepTheGamesTexts_data()
 {
     QTest::addColumn<QStringList>("languages");
@@ -350,11 +386,17 @@ void TranslatedScreensTest::englishAndUnknownLanguagesKeepTheGamesTexts()
 {
     QFETCH(QStringList, languages);
     QFETCH(QString, spoken);
+    // A Swedish desktop's locale must not bring its pictures to an English game.
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const auto restore = qScopeGuard([&desktop] { QLocale::setDefault(desktop); });
     const GameLanguage speaking(languages);
     QCOMPARE(speaking.name(), spoken);
     if (!spoken.isEmpty())
         return;
     const std::unique_ptr<TMainForm> form = m_fixture.makeForm();
+    QCOMPARE(shownPicture(*form->BtnSort), embeddedPicture(QStringLiteral("sort.png")));
+    QCOMPARE(shownPicture(*form->BtnInvert), embeddedPicture(QStringLiteral("invert.png")));
     QCOMPARE(form->BtnRoll->text(), QStringLiteral("&Roll (1st)"));
     QCOMPARE(form->MainMenuGame->title(), QStringLiteral("&Game"));
     QCOMPARE(static_cast<const FlatButton*>(form->scoreSheet().rowCaption(Row::Yatzy))->text(), QStringLiteral("Yatzy"));
