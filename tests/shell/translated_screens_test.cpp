@@ -216,13 +216,15 @@ QList<Caption> TranslatedScreensTest::aboutCaptions(const TAboutForm& about) con
     return captions;
 }
 
-// The information box and a scratch question, with their buttons, Qt's
-// own OK among them.
+// The information box and a scratch question, with their titles and
+// buttons, Qt's own OK among them.
 QList<Caption> TranslatedScreensTest::boxCaptions(TMainForm& form) const
 {
     QList<Caption> captions;
     const auto record = [&captions](QMessageBox& box) {
-        captions << Caption { QStringLiteral("box caption"), box.windowTitle(), box.font(), QWIDGETSIZE_MAX };
+        // A window manager draws the title beside its own icon and buttons,
+        // and cuts short a title that does not fit.
+        captions << Caption { QStringLiteral("box title"), box.windowTitle(), windowTitleFont(box.devicePixelRatioF()), box.width() - TitleBarRoom };
         captions << Caption { QStringLiteral("box text"), box.text(), box.font(), QWIDGETSIZE_MAX };
         for (QAbstractButton* button : box.buttons())
             captions << Caption { QStringLiteral("box button"), button->text(), button->font(), button->width() - PushButtonMargins };
@@ -231,6 +233,10 @@ QList<Caption> TranslatedScreensTest::boxCaptions(TMainForm& form) const
     boxes.setOwner(&form);
     inspectNextBox(record);
     boxes.information(playerText(translatable("Game", "Please select which dice to roll.")));
+    // The shortest of the texts, whose box the title alone must widen.
+    form.MainMenuGameNewLocalGame->trigger();
+    inspectNextBox(record);
+    boxes.information(m_fixture.boxes.shown.last().section(QStringLiteral(": "), 1));
     for (const CategoryRule& rule : categoryRules()) {
         if (rule.scratchQuestion.empty())
             continue;
