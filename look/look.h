@@ -37,6 +37,9 @@ inline constexpr std::string_view InvertPicture = "invert";
 inline constexpr std::string_view IconPicture = "icon";
 inline constexpr std::array PictureNames { DicePicture, RollPicture, SortPicture, InvertPicture, IconPicture };
 inline constexpr std::array PictureScales { 1, 2, 3 };
+// The pictures with words on them: each translation of the game has its own,
+// in a folder of the language's name ("sv/sort.png").
+inline constexpr std::array CaptionedPictures { SortPicture, InvertPicture };
 
 // A picture's file, named the toolkit's way: dice.png at 1x, dice@2x.png at 2x.
 inline std::string pictureFile(std::string_view name, int scale)

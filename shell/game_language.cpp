@@ -20,6 +20,10 @@ bool speaksEnglish(const QLocale& locale)
 
 GameLanguage::GameLanguage(const QStringList& uiLanguages)
 {
+    // The pictures with words on them are Qt's resources of the language
+    // of QLocale(), so that must be the game's language and never the
+    // desktop's other one. Nothing of the game writes numbers through it.
+    QLocale::setDefault(QLocale(QLocale::English));
     for (const QString& language : uiLanguages) {
         const QLocale locale(language);
         if (speaksEnglish(locale))
@@ -27,6 +31,7 @@ GameLanguage::GameLanguage(const QStringList& uiLanguages)
         // "nb_NO" finds tumblekast_nb_NO.qm or else tumblekast_nb.qm.
         if (m_game.load(QStringLiteral("tumblekast_") + locale.name(), QLatin1String(CatalogueFolder))) {
             m_name = m_game.language();
+            QLocale::setDefault(locale);
             QCoreApplication::installTranslator(&m_game);
             if (m_qt.load(QStringLiteral("qtbase_") + locale.name(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
                 QCoreApplication::installTranslator(&m_qt);
@@ -39,6 +44,7 @@ GameLanguage::~GameLanguage()
 {
     QCoreApplication::removeTranslator(&m_qt);
     QCoreApplication::removeTranslator(&m_game);
+    QLocale::setDefault(m_localeBefore);
 }
 
 }

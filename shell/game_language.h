@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
@@ -9,8 +10,9 @@ namespace tumblekast {
 // (`QLocale::system().uiLanguages()`) that is English or one the game has
 // been translated into. English, and a desktop with none of those, gets the
 // texts as the game is written. Qt's own texts (OK, the context menus)
-// follow in the same language where the system has Qt's catalogue for it.
-// The translators are installed while this lives.
+// follow in the same language where the system has Qt's catalogue for it,
+// and so do the pictures with words on them. The translators are installed,
+// and QLocale() is of the game's language, while this lives.
 class GameLanguage {
 public:
     explicit GameLanguage(const QStringList& uiLanguages);
@@ -25,6 +27,7 @@ private:
     QTranslator m_game;
     QTranslator m_qt;
     QString m_name;
+    QLocale m_localeBefore;
 };
 
 }

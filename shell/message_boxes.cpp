@@ -3,8 +3,11 @@
 #include "late_keys.h"
 #include "screen_centre.h"
 #include "screen_face.h"
+#include "window_font.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,8 +33,23 @@ protected:
     // The box knows its size only once it is about to show.
     void showEvent(QShowEvent* event) override
     {
+        keepTitleWhole();
         QMessageBox::showEvent(event);
         centreOnScreen(*this);
+    }
+
+private:
+    // The box makes room for its text and buttons, and for its title only
+    // as far as a narrow title bar would: a window manager cuts a title
+    // short that does not fit, as a translated one may not. The row of
+    // buttons, which spans the box, asks for the room, so the box keeps it
+    // whenever it sizes itself anew.
+    void keepTitleWhole()
+    {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        const QMargins margins = layout()->contentsMargins();
+        const int titleNeeds = textWidth(windowTitleFont(devicePixelRatioF()), windowTitle()) + TitleBarRoom;
+        buttons->setMinimumWidth(titleNeeds - margins.left() - margins.right());
     }
 };
 

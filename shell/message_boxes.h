@@ -22,6 +22,15 @@ public:
     virtual void error(const QString& caption, const QString& text) = 0;
 };
 
+// What a box's title bar needs beside its title, in logical pixels. Window
+// managers centre the title between the window's icon on one side and its
+// three buttons on the other, so it has twice the wider side to spare
+// (about 50 pixels under openbox), and they draw it in a bold face of their
+// own, about a third wider than the game's title face. A box is never so
+// narrow that its title, measured in the game's title face, and this do not
+// fit.
+constexpr int TitleBarRoom = 130;
+
 // The boxes as the desktop shows them, centred on the screen.
 class DesktopMessageBoxes final : public MessageBoxes {
 public:

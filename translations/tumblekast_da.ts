@@ -327,11 +327,11 @@
     <name>tumblekast::TMainForm</name>
     <message>
         <source>Sort dice</source>
-        <translation>Sortér terningerne</translation>
+        <translation>Sortér</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation>Vend markeringen</translation>
+        <translation>Invertér</translation>
     </message>
     <message>
         <source>Not yet implemented.</source>

@@ -327,11 +327,11 @@
     <name>tumblekast::TMainForm</name>
     <message>
         <source>Sort dice</source>
-        <translation>Würfel sortieren</translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation>Markierung umkehren</translation>
+        <translation>Umkehren</translation>
     </message>
     <message>
         <source>Not yet implemented.</source>

@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Invert selection</source>
-        <translation>Invertir selección</translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Not yet implemented.</source>

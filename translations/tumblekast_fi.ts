@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Invert selection</source>
-        <translation>Käännä merkinnät</translation>
+        <translation>Käännä merkit</translation>
     </message>
     <message>
         <source>Not yet implemented.</source>

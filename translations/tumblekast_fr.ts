@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Invert selection</source>
-        <translation>Inverser la sélection</translation>
+        <translation>Inverser</translation>
     </message>
     <message>
         <source>Not yet implemented.</source>

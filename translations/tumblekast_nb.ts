@@ -327,11 +327,11 @@
     <name>tumblekast::TMainForm</name>
     <message>
         <source>Sort dice</source>
-        <translation>Sorter terningene</translation>
+        <translation>Sorter</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation>Snu markeringen</translation>
+        <translation>Snu markering</translation>
     </message>
     <message>
         <source>Not yet implemented.</source>

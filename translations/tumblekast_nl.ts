@@ -327,11 +327,11 @@
     <name>tumblekast::TMainForm</name>
     <message>
         <source>Sort dice</source>
-        <translation>Dobbelstenen sorteren</translation>
+        <translation>Sorteren</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation>Selectie omkeren</translation>
+        <translation>Omkeren</translation>
     </message>
     <message>
         <source>Not yet implemented.</source>

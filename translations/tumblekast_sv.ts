@@ -327,11 +327,11 @@
     <name>tumblekast::TMainForm</name>
     <message>
         <source>Sort dice</source>
-        <translation>Sortera tärningarna</translation>
+        <translation>Sortera</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation>Invertera markeringen</translation>
+        <translation>Invertera</translation>
     </message>
     <message>
         <source>Not yet implemented.</source>

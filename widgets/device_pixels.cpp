@@ -2,7 +2,9 @@
 
 #include "look.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPainter>
 
 #include <array>
@@ -75,7 +77,9 @@ int pictureScale(qreal ratio)
 
 QString pictureResource(std::string_view name, int scale)
 {
-    return QStringLiteral(":/images/") + QString::fromStdString(look::pictureFile(name, scale));
+    const QString file = QString::fromStdString(look::pictureFile(name, scale));
+    const QString translated = QStringLiteral(":/images/%1/%2").arg(QLocale::languageToCode(QLocale().language()), file);
+    return QFile::exists(translated) ? translated : QStringLiteral(":/images/") + file;
 }
 
 }

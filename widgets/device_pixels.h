@@ -60,7 +60,10 @@ void drawOneForOne(QPainter& painter, const QImage& image, QSize logical);
 // ratio in between, the next larger one, scaled down smoothly. The pictures
 // come at each of look.h's scales.
 int pictureScale(qreal ratio);
-// The resource of a picture at a scale: its file under ":/images/".
+// The resource of a picture at a scale: its file under ":/images/", or where
+// the picture has words on it, the one in the folder of QLocale()'s language
+// ("sv/sort.png") when there is one. The game sets QLocale() to the
+// language it speaks.
 QString pictureResource(std::string_view name, int scale);
 
 }

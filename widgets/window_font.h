@@ -20,6 +20,10 @@ namespace tumblekast {
 // text is shown on (ScreenFace keeps a window in the face of its screen).
 QFont windowFont(bool bold, qreal ratio);
 
+// The face of a window's title, as the classic desktop draws it: the
+// window's face in bold.
+inline QFont windowTitleFont(qreal ratio) { return windowFont(true, ratio); }
+
 // The line every layout was made for: 13 pixels high, its baseline 11 below
 // its top, as the bitmap face has it. The outline face's own lines are
 // shorter, so the game's texts keep to these and stay where they were

@@ -374,6 +374,38 @@ private slots:
             QCOMPARE(image.pixel(corner), TableGreen);
     }
 
+    void translatedCaptionsStandOnTheSameLineWithFeltAtBothSides_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& language : QStringLiteral(TUMBLEKAST_LANGUAGES).split(u'|')) {
+            for (const QString& name : { QStringLiteral("sort.png"), QStringLiteral("invert.png") })
+                QTest::newRow(qPrintable(language + u'/' + name)) << language + u'/' + name;
+        }
+    }
+
+    // Each language's picture is the English one but for its caption, which
+    // ends on the same row (its g, j or p included), leaves the felt at both
+    // sides and is centred.
+    void translatedCaptionsStandOnTheSameLineWithFeltAtBothSides()
+    {
+        QFETCH(QString, name);
+        const QImage image = picture(qPrintable(name));
+        const QImage english = picture(qPrintable(name.section(u'/', 1)));
+        QCOMPARE(image.size(), QSize(96, 96));
+        QCOMPARE(image.copy(0, 0, 96, 82), english.copy(0, 0, 96, 82));
+        QVERIFY(image != english);
+        QRect caption;
+        for (int y = 82; y < 96; ++y) {
+            for (int x = 0; x < 96; ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255))
+                    caption |= QRect(x, y, 1, 1);
+            }
+        }
+        QCOMPARE(caption.bottom(), 93);
+        QVERIFY2(caption.left() >= 3 && caption.right() <= 92, qPrintable(QString::number(caption.width())));
+        QVERIFY(std::abs(caption.left() - (95 - caption.right())) <= 1);
+    }
+
     void iconUsesTheStandardSixteenColours()
     {
         const std::set<QRgb> standard { qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0),

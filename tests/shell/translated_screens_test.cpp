@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -109,6 +110,18 @@ QStringList menuCaptions(const QMenu& menu)
     return captions;
 }
 
+// What a picture button shows at 1x, and the English picture as it was
+// drawn for the game.
+QImage shownPicture(const QToolButton& button)
+{
+    return button.icon().pixmap(button.iconSize(), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage embeddedPicture(const QString& file)
+{
+    return QImage(QStringLiteral(":/images/") + file).convertToFormat(QImage::Format_ARGB32);
+}
+
 // Acts on the box about to open once it is there, and closes it.
 void inspectNextBox(const std::function<void(QMessageBox&)>& inspect)
 {
@@ -134,6 +147,8 @@ private slots:
     void accessKeysAreUnique();
     void captionLettersRollAndOpenMenus_data();
     void captionLettersRollAndOpenMenus();
+    void picturesCarryTheCaptionsOfTheLanguage_data();
+    void picturesCarryTheCaptionsOfTheLanguage();
     void englishAndUnknownLanguagesKeepTheGamesTexts_data();
     void englishAndUnknownLanguagesKeepTheGamesTexts();
 
@@ -201,13 +216,15 @@ QList<Caption> TranslatedScreensTest::aboutCaptions(const TAboutForm& about) con
     return captions;
 }
 
-// The information box and a scratch question, with their buttons, Qt's
-// own OK among them.
+// The information box and a scratch question, with their titles and
+// buttons, Qt's own OK among them.
 QList<Caption> TranslatedScreensTest::boxCaptions(TMainForm& form) const
 {
     QList<Caption> captions;
     const auto record = [&captions](QMessageBox& box) {
-        captions << Caption { QStringLiteral("box caption"), box.windowTitle(), box.font(), QWIDGETSIZE_MAX };
+        // A window manager draws the title beside its own icon and buttons,
+        // and cuts short a title that does not fit.
+        captions << Caption { QStringLiteral("box title"), box.windowTitle(), windowTitleFont(box.devicePixelRatioF()), box.width() - TitleBarRoom };
         captions << Caption { QStringLiteral("box text"), box.text(), box.font(), QWIDGETSIZE_MAX };
         for (QAbstractButton* button : box.buttons())
             captions << Caption { QStringLiteral("box button"), button->text(), button->font(), button->width() - PushButtonMargins };
@@ -216,6 +233,10 @@ QList<Caption> TranslatedScreensTest::boxCaptions(TMainForm& form) const
     boxes.setOwner(&form);
     inspectNextBox(record);
     boxes.information(playerText(translatable("Game", "Please select which dice to roll.")));
+    // The shortest of the texts, whose box the title alone must widen.
+    form.MainMenuGameNewLocalGame->trigger();
+    inspectNextBox(record);
+    boxes.information(m_fixture.boxes.shown.last().section(QStringLiteral(": "), 1));
     for (const CategoryRule& rule : categoryRules()) {
         if (rule.scratchQuestion.empty())
             continue;
@@ -330,6 +351,27 @@ void TranslatedScreensTest::captionLettersRollAndOpenMenus()
     QCOMPARE(form->game().state().RollNo, 3);
 }
 
+void TranslatedScreensTest::picturesCarryTheCaptionsOfTheLanguage_data()
+{
+    addLanguages();
+}
+
+// The sort and invert pictures carry their words in the game's language:
+// each translation its own pictures, English and a language the game does
+// not speak the pictures the game was drawn with.
+void TranslatedScreensTest::picturesCarryTheCaptionsOfTheLanguage()
+{
+    QFETCH(QString, language);
+    const GameLanguage speaking({ language });
+    const std::unique_ptr<TMainForm> form = m_fixture.makeForm();
+    const QString folder = speaking.name().isEmpty() ? QString() : speaking.name() + u'/';
+    for (const auto& [button, file] : { std::pair { form->BtnSort, QStringLiteral("sort.png") }, { form->BtnInvert, QStringLiteral("invert.png") } }) {
+        const QImage shown = shownPicture(*button);
+        QVERIFY2(shown == embeddedPicture(folder + file), qPrintable(folder + file));
+        QCOMPARE(shown == embeddedPicture(file), folder.isEmpty());
+    }
+}
+
 void TranslatedScreensTest::englishAndUnknownLanguagesKeepTheGamesTexts_data()
 {
     QTest::addColumn<QStringList>("languages");
@@ -350,11 +392,17 @@ void TranslatedScreensTest::englishAndUnknownLanguagesKeepTheGamesTexts()
 {
     QFETCH(QStringList, languages);
     QFETCH(QString, spoken);
+    // A Swedish desktop's locale must not bring its pictures to an English game.
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const auto restore = qScopeGuard([&desktop] { QLocale::setDefault(desktop); });
     const GameLanguage speaking(languages);
     QCOMPARE(speaking.name(), spoken);
     if (!spoken.isEmpty())
         return;
     const std::unique_ptr<TMainForm> form = m_fixture.makeForm();
+    QCOMPARE(shownPicture(*form->BtnSort), embeddedPicture(QStringLiteral("sort.png")));
+    QCOMPARE(shownPicture(*form->BtnInvert), embeddedPicture(QStringLiteral("invert.png")));
     QCOMPARE(form->BtnRoll->text(), QStringLiteral("&Roll (1st)"));
     QCOMPARE(form->MainMenuGame->title(), QStringLiteral("&Game"));
     QCOMPARE(static_cast<const FlatButton*>(form->scoreSheet().rowCaption(Row::Yatzy))->text(), QStringLiteral("Yatzy"));

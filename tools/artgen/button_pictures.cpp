@@ -15,7 +15,9 @@ namespace artgen {
 namespace {
 
 constexpr int Size = 96;
-constexpr int CaptionTop = 86;
+// The caption's lowest row, and the least felt it leaves at either side.
+constexpr int CaptionBottom = 93;
+constexpr int CaptionMargin = 3;
 constexpr QRgb White = 0xFFFFFFFF;
 // Each picture keeps to the colours of its own 256-entry palette; the felt
 // stays exactly the table's green and the caption pure white.
@@ -78,20 +80,40 @@ std::vector<PlacedDie> diceGroup(QPointF backLeft, const std::array<int, 6>& fac
     return dice;
 }
 
+// The caption stands on the same row in every language; a caption with a
+// letter that reaches below the line stands higher by as much.
+void drawCaption(QImage& picture, const QString& caption, int scale)
+{
+    int top = CaptionBottom + 1 - CaptionFont::Height;
+    if (CaptionFont::hasDescenders(caption))
+        top -= CaptionFont::Descent;
+    CaptionFont::drawCentred(picture, caption, top, White, scale);
 }
 
-QImage makeSortPicture(int scale)
+}
+
+QString captionFault(const QString& caption)
+{
+    if (!CaptionFont::hasLetters(caption))
+        return QStringLiteral("\"%1\" has a letter the caption font lacks").arg(caption);
+    const int room = Size - 2 * CaptionMargin;
+    if (CaptionFont::width(caption) > room)
+        return QStringLiteral("\"%1\" is %2 pixels wide, more than the %3 of a picture").arg(caption).arg(CaptionFont::width(caption)).arg(room);
+    return {};
+}
+
+QImage makeSortPicture(int scale, const QString& caption)
 {
     std::vector<PlacedDie> dice = diceGroup({ 6, 11 }, { 4, 1, 5, 3, 6, 2 });
     const std::vector<PlacedDie> sorted = diceGroup({ 46, 52 }, { 1, 2, 3, 4, 5, 6 });
     dice.insert(dice.end(), sorted.begin(), sorted.end());
     QImage picture = diceOnFelt(dice, scale);
     drawArrow(picture, { 60, 14 }, { 78, 32 }, scale);
-    CaptionFont::drawCentred(picture, "Sort dice", CaptionTop, White, scale);
+    drawCaption(picture, caption, scale);
     return withPaletteColours(picture);
 }
 
-QImage makeInvertPicture(int scale)
+QImage makeInvertPicture(int scale, const QString& caption)
 {
     constexpr double Large = 36;
     constexpr double Small = Large / 2;
@@ -103,7 +125,7 @@ QImage makeInvertPicture(int scale)
     }, scale);
     drawArrow(picture, { 44, 21 }, { 64, 21 }, scale);
     drawArrow(picture, { 32, 63 }, { 52, 63 }, scale);
-    CaptionFont::drawCentred(picture, "Invert selection", CaptionTop, White, scale);
+    drawCaption(picture, caption, scale);
     return withPaletteColours(picture);
 }
 
