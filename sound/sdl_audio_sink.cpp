@@ -6,8 +6,6 @@
 #include "standard_error_muted.h"
 #include "wave_samples.h"
 
-#include <QObject>
-
 #include <SDL.h>
 
 #include <future>
@@ -43,14 +41,12 @@ std::chrono::steady_clock::duration playingTime(std::size_t samples)
 SdlAudioSink::SdlAudioSink()
     : m_ownClock(std::make_unique<EventLoopClock>())
     , m_clock(*m_ownClock)
-    , m_eventLoopContext(std::make_unique<QObject>())
 {
     startAudioMeanwhile(&SdlAudioApi::load);
 }
 
 SdlAudioSink::SdlAudioSink(const SdlAudioApi* sdl, SoundClock& clock)
     : m_clock(clock)
-    , m_eventLoopContext(std::make_unique<QObject>())
 {
     startAudioMeanwhile([sdl] { return sdl; });
 }
@@ -157,17 +153,17 @@ void SdlAudioSink::startDevice(unsigned sound)
     if (m_device != 0 && deviceFailed())
         closeDevice();
     if (m_device == 0 && (!m_sdl || !reopenDevice())) {
-        QMetaObject::invokeMethod(m_eventLoopContext.get(), [this, sound] { lost(sound); }, Qt::QueuedConnection);
+        m_fromOtherThreads.post([this, sound] { lost(sound); });
         return;
     }
     m_sdl->PauseAudioDevice(m_device, 0);
-    QMetaObject::invokeMethod(m_eventLoopContext.get(), [this, sound] { deviceStarted(sound); }, Qt::QueuedConnection);
+    m_fromOtherThreads.post([this, sound] { deviceStarted(sound); });
 }
 
 void SdlAudioSink::reportIfLost(unsigned sound)
 {
     if (m_device == 0 || deviceFailed())
-        QMetaObject::invokeMethod(m_eventLoopContext.get(), [this, sound] { lost(sound); }, Qt::QueuedConnection);
+        m_fromOtherThreads.post([this, sound] { lost(sound); });
 }
 
 void SdlAudioSink::play(std::span<const std::uint8_t> samples)
@@ -259,9 +255,9 @@ void SdlAudioSink::feed(std::span<std::uint8_t> buffer)
             askRest = m_restAsked = true;
     }
     if (began)
-        QMetaObject::invokeMethod(m_eventLoopContext.get(), [this] { checkEnd(); }, Qt::QueuedConnection);
+        m_fromOtherThreads.post([this] { checkEnd(); });
     if (askRest)
-        QMetaObject::invokeMethod(m_eventLoopContext.get(), [this] { restIfStillSilent(); }, Qt::QueuedConnection);
+        m_fromOtherThreads.post([this] { restIfStillSilent(); });
 }
 
 // A sound played since the audio thread asked keeps the device open; one

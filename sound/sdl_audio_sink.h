@@ -2,6 +2,7 @@
 
 #include "audio_device_thread.h"
 #include "audio_sink.h"
+#include "calls_from_other_threads.h"
 #include "sound_clock.h"
 #include "sound_mixer.h"
 
@@ -12,8 +13,6 @@
 #include <mutex>
 #include <optional>
 #include <vector>
-
-class QObject;
 
 namespace tumblekast {
 
@@ -78,7 +77,7 @@ private:
     // The GUI thread's own:
     // Calls from the other threads run in the GUI thread's event loop
     // through it, and are dropped once it is gone.
-    std::unique_ptr<QObject> m_eventLoopContext;
+    CallsFromOtherThreads m_fromOtherThreads;
     std::vector<std::function<void()>> m_finished;
     // The sound last played: its number, counting from 1, when it was
     // handed over, when the device was started for it, and whether the

@@ -294,7 +294,6 @@ TEST_F(SdlAudioSinkTest, aDeviceThatTakesNothingHoldsASoundsEndForHalfASecondAtM
 // end for a few seconds at most.
 class SdlAudioSinkStartingSlowly : public testing::Test {
 protected:
-    SdlAudioSinkStartingSlowly() { m_device.startingMayEnd = m_startingMayEnd.get_future().share(); }
     ~SdlAudioSinkStartingSlowly() override { endStarting(); }
 
     void endStarting()
@@ -315,6 +314,8 @@ protected:
 
     FakeDevice m_device;
     std::promise<void> m_startingMayEnd;
+    // Held before the sink is made, which starts SDL's audio at once.
+    const std::shared_future<void> m_startHeld = m_device.startingMayEnd = m_startingMayEnd.get_future().share();
     bool m_startingEnded = false;
     const DeviceInUse m_inUse { m_device };
     FakeSoundClock m_clock;
