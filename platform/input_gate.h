@@ -21,6 +21,8 @@ namespace tumblekast {
 // Held are the window's keys and mouse buttons, the wheel, the shortcuts of
 // the objects named to it, and the presses a screen reader asks for.
 class InputGate final : public QObject {
+    Q_OBJECT
+
 public:
     // `busy` tells whether input that arrives now must wait.
     InputGate(QWidget& window, std::function<bool()> busy);

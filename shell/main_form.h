@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ class InputGate;
 class MessageBoxes;
 class ScoreSheet;
 class Shape;
+class TAboutForm;
 
 // The game's one window. It builds the menus and controls, reads the settings
 // when it is made and writes them when it is destroyed, turns clicks and keys
@@ -159,6 +161,8 @@ private:
     std::unique_ptr<Game> m_game;
     ScoreSheet* m_sheet = nullptr;
     InputGate* m_gate = nullptr;
+    // The About dialog closed last, kept until the next opens.
+    QPointer<TAboutForm> m_about;
 };
 
 }

@@ -120,10 +120,15 @@ void TMainForm::MainMenuGameExitClick()
     close();
 }
 
+// A screen reader goes on asking about a dialog's objects for a while after
+// it closes, and Qt warns of each question about an object that is gone: the
+// closed dialog stays until the next one opens, as the boxes do.
 void TMainForm::MainMenuHelpAboutClick()
 {
-    TAboutForm about(this);
-    about.exec();
+    if (m_about)
+        m_about->deleteLater();
+    m_about = new TAboutForm(this);
+    m_about->exec();
 }
 
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -43,6 +44,7 @@ private slots:
     void keysThatCloseTheDialog();
     void escapeLeavesTheDialogOpen();
     void aboutCommandShowsTheDialogModallyInTheScreenCentre();
+    void closedDialogStaysUntilTheNextOpens();
 
 private:
     QList<LinkLabel*> links(const TAboutForm& about) const;
@@ -198,7 +200,34 @@ void AboutDialogTest::aboutCommandShowsTheDialogModallyInTheScreenCentre()
     // frame around it yet; a few pixels either way are that frame.
     const QPoint offCentre = centre - form.screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
-    QCOMPARE(form.findChildren<TAboutForm*>().size(), 0);
+    QCOMPARE(form.findChildren<TAboutForm*>().size(), 1);
+    QVERIFY(!form.findChild<TAboutForm*>()->isVisible());
+}
+
+// A screen reader goes on asking about the dialog's objects after it has
+// closed, and each question about an object that is gone costs a warning.
+void AboutDialogTest::closedDialogStaysUntilTheNextOpens()
+{
+    FormFixture fixture;
+    TMainForm form(fixture.boxes, fixture.audio, [&fixture] { return std::make_unique<QueuedFaces>(fixture.faces); });
+    form.show();
+    QTimer okPresser;
+    connect(&okPresser, &QTimer::timeout, &okPresser, [] {
+        if (auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget()))
+            about->BtnOK->click();
+    });
+    okPresser.start(10);
+
+    form.MainMenuHelpAbout->trigger();
+    const QPointer<TAboutForm> first = form.findChild<TAboutForm*>();
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+
+    form.MainMenuHelpAbout->trigger();
+    QTRY_VERIFY(!first);
+    const QList<TAboutForm*> kept = form.findChildren<TAboutForm*>();
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(!kept.front()->isVisible());
 }
 
 QTEST_MAIN(AboutDialogTest)

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QFrame>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <cmath>
@@ -86,6 +88,8 @@ private slots:
     void linesOfAKindAreEquallyWide();
     void pictureIsTheNextLargerSetShrunk();
     void totalIsWrittenInTheBoldFace();
+    void lastRowShowsWholeScrolledToTheBottom_data();
+    void lastRowShowsWholeScrolledToTheBottom();
 
 private:
     qreal ratio() const { return m_form->devicePixelRatioF(); }
@@ -237,6 +241,39 @@ void ScreenScaleTest::totalIsWrittenInTheBoldFace()
     const double total = inkIn(grid(), rowBox(21));
     QVERIFY(sum > 0);
     QVERIFY2(total > 1.2 * sum, qPrintable(QStringLiteral("%1 %2").arg(total).arg(sum)));
+}
+
+void ScreenScaleTest::lastRowShowsWholeScrolledToTheBottom_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::newRow("smallest") << 386;
+    QTest::newRow("default") << 450;
+    QTest::newRow("largest") << 634;
+}
+
+// Wherever the window's height leaves the sheet's bottom, the Total's row
+// shows with both of its lines once the sheet is scrolled as far as it goes.
+void ScreenScaleTest::lastRowShowsWholeScrolledToTheBottom()
+{
+    QFETCH(int, height);
+    m_form->setWindowHeight(height);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QScrollBar& scroll = *m_form->SboxScores->verticalScrollBar();
+    scroll.setValue(scroll.maximum());
+
+    const QWidget& viewport = *m_form->SboxScores->viewport();
+    const QWidget& total = *label("LabelTotal");
+    const QRect totalShown(total.mapTo(&viewport, QPoint()), total.size());
+    QVERIFY2(viewport.rect().contains(totalShown), qPrintable(QStringLiteral("%1 in %2").arg(totalShown.bottom()).arg(viewport.height())));
+    const QRect boxShown(m_form->SboxScores->mapTo(m_form->centralWidget(), QPoint()), m_form->SboxScores->size());
+    QVERIFY(m_form->centralWidget()->rect().contains(boxShown));
+
+    // The lines above and below the last three rows.
+    const QImage window = m_form->grab().toImage();
+    const QWidget& gridWidget = *m_form->findChild<QWidget*>(QStringLiteral("ImgScores"));
+    const int width = int(std::floor(ratio() + 0.01));
+    QCOMPARE(runs(window, along(gridWidget, { 40, 16 * 18 - 1 }, { 40, 16 * 21 + 1 }), GridLine), QList<int>(4, width));
 }
 
 // Between the ratios the pictures are made for, the roll button shows the
