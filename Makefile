@@ -13,8 +13,9 @@ JOBS := $(shell nproc)
 # steps leave one idle. A build folder keeps the generator it was made with.
 export CMAKE_GENERATOR ?= Ninja
 
-# The long randomized session against the game window: a fresh seed each time
-# unless one is given (make soak SOAK_SEED=1234 replays that session).
+# The long randomized session against the game window, under the sanitizers
+# as the window's tests run: a fresh seed each time unless one is given
+# (make soak SOAK_SEED=1234 replays that session).
 SOAK_EVENTS := 100000
 SOAK_SEED := $(shell date +%s)
 
@@ -76,9 +77,9 @@ bench: build
 	QT_SCALE_FACTOR=2 xvfb-run -a $(BUILD)/bench/dice_table_bench --benchmark_filter=BM_FirstRoll
 	QT_SCALE_FACTOR=2 xvfb-run -a bench/with_null_sink.sh $(BUILD)/bench/window_bench $(BUILD)/tumblekast
 
-soak: build
+soak: sanitized
 	QT_QPA_PLATFORM=offscreen TUMBLEKAST_RANDOM_SEED=$(SOAK_SEED) TUMBLEKAST_RANDOM_EVENTS=$(SOAK_EVENTS) \
-		$(BUILD)/tests/shell/random_play_test/random_play_test
+		$(SANITIZED)/tests/shell/random_play_test/random_play_test
 
 deps:
 	scripts/install-deps.sh
@@ -97,7 +98,7 @@ build: test-deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# built by clang: it compiles them in about two thirds of GCC's time, and the
+# and the window's tests there alone, built by clang: it compiles them in about two thirds of GCC's time, and the
 # code meets a second compiler's warnings. Each library and test program is
 # compiled as one file (a unity build), which takes half the time again; the
 # plain tree still compiles every file on its own, so a missing include shows.
