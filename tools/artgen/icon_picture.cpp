@@ -9,7 +9,7 @@ namespace artgen {
 
 namespace {
 
-constexpr int Size = 32;
+constexpr int IconSize = 32;
 
 // The standard 16-colour palette.
 const QList<QRgb> StandardColours {
@@ -45,7 +45,7 @@ int nearestColour(QRgb c)
 
 QImage makeIcon(int scale)
 {
-    const int size = Size * scale;
+    const int size = IconSize * scale;
     Layer layer(size, size, opaque(TableGreen));
     layer.drawScaled(tableDie(6), QRectF(scale, scale, size - 2 * scale, size - 2 * scale));
     const QImage smooth = layer.toImage(TableGreen);

@@ -29,7 +29,7 @@ constexpr int SeeThroughGrey = 189;
 constexpr double WhiteLuma = 238;
 // Rays per pixel, along each axis: the larger pictures need fewer to be as
 // smooth, and the same number per logical pixel would take ages.
-constexpr int SamplesAcross[] = { 5, 3, 2 };
+constexpr int SamplesAcrossAtScale[] = { 5, 3, 2 };
 
 bool inPeachCorner(int x, int y, int height, double radius)
 {
@@ -44,7 +44,7 @@ QImage colourPicture(int scale)
 {
     const int width = HalfWidth * scale;
     const int height = Height * scale;
-    QImage picture = renderCupScene(width, height, SamplesAcross[scale - 1]).toImage({});
+    QImage picture = renderCupScene(width, height, SamplesAcrossAtScale[scale - 1]).toImage({});
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (inPeachCorner(x, y, height, CornerRadius * scale))

@@ -29,7 +29,7 @@ private:
 constexpr double TopTarget = 330;
 constexpr double LeftTarget = 116;
 constexpr double RightTarget = 62;
-constexpr double White = 254;
+constexpr double WhiteLevel = 254;
 constexpr double SpecularStrength = 90;
 constexpr double Shininess = 40;
 // The glint of a window light on the rounded front edge and the upper part of
@@ -57,15 +57,15 @@ Lighting::Lighting(const TableView& view)
 
 double Lighting::brightness(Vec3 n) const
 {
-    const double diffuse = std::clamp(dot(m_gradient, n), 0.0, White);
+    const double diffuse = std::clamp(dot(m_gradient, n), 0.0, WhiteLevel);
     const double specular = SpecularStrength * std::pow(std::max(0.0, dot(n, HighlightHalfway)), Shininess);
-    return std::min(White, diffuse + specular);
+    return std::min(WhiteLevel, diffuse + specular);
 }
 
 double pipColour(double surface) { return 8 + 0.08 * surface; }
 
 // Eight samples a pixel across, averaged down to each picture's own size.
-constexpr int SamplesAcross = 8 * 64;
+constexpr int RenderedSize = 8 * 64;
 
 Rgba shadeSample(const TableView& view, const DieFaces& faces, const Lighting& lighting, double x, double y)
 {
@@ -91,7 +91,7 @@ Layer renderTableDie(int face, int scale)
     const TableView view(Rounding);
     const DieFaces faces(face, topFacePips(face));
     const Lighting lighting(view);
-    const int size = SamplesAcross * scale;
+    const int size = RenderedSize * scale;
     Layer layer(size, size);
     const double step = TableView::PictureSize / size;
     forEachRow(size, [&](int y) {
