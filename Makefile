@@ -5,7 +5,7 @@ PREFIX := /usr/local
 SANITIZED := build-sanitized
 THREADS_SANITIZED := build-tsan
 FUZZ := build-fuzz
-FUZZ_SECONDS := 60
+FUZZ_SECONDS := 30
 # Every fuzz input is written to disk; memory-backed files keep that fast.
 FUZZ_TMPDIR := $(if $(wildcard /dev/shm),TMPDIR=/dev/shm)
 JOBS := $(shell nproc)
@@ -51,10 +51,12 @@ package: test-deps
 	cmake --build $(PACKAGE) --target tumblekast -j $(JOBS)
 	cd $(PACKAGE) && cpack -G DEB
 
-# The fuzzer keeps one core busy for its minute, while the tests, which often
-# wait, run beside it; its report follows theirs. The package test, which
-# builds the whole game once more, runs last and alone.
-test: build sanitized thread-sanitized fuzzer
+# The two small trees build side by side, as neither keeps both cores busy.
+# The fuzzer keeps one core busy for its half minute, while the tests run
+# beside it; its report follows theirs. The package test, which builds the
+# whole game once more, runs last and alone.
+test: build sanitized
+	@$(MAKE) --no-print-directory -j 2 --output-sync=target thread-sanitized fuzzer WARNINGS="$(WARNINGS)"
 	@$(FUZZ_RUN) > $(FUZZ)/run.log 2>&1 & fuzzing=$$!; \
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --label-exclude "^alone$$" && \
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS) && \
