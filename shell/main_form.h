@@ -91,7 +91,7 @@ public:
 
     QString AppPath;
 
-    // GameHost
+    // The dice table.
     void PaintTable() override;
     Task<> RollInDie(int slot, int face) override;
     Task<> DropDie(int slot, int face) override;
@@ -99,14 +99,17 @@ public:
     Task<> MarkDie(int slot, int face) override;
     Task<> UnmarkDie(int slot, int face) override;
     void RedrawDice(const DiceRow& dice, const MarkRow& marks) override;
+    // Sound, the option the game reads, and the boxes.
     Task<> PlayWave(std::string_view name, bool wait) override;
     bool SortDiceAutomatically() const override;
     void ShowInformation(std::string_view text) override;
     bool Confirm(std::string_view text) override;
+    // The sheet and its buttons.
     void SetRollButton(std::string_view caption, bool enabled, RollPlate plate) override;
     void DisableCategory(int row) override;
     void WriteEarlyMark(int row, int mark) override;
     void WriteScore(int row, int value) override;
+    // The player's input.
     Task<bool> HandleNextWaitingInput() override;
     void ActionFinished() override;
     void OperationsDone() override;
