@@ -1,51 +1,19 @@
 #include "main_form.h"
 
 #include "button_pictures.h"
-#include "core_text.h"
 #include "desktop.h"
-#include "dice_table.h"
-#include "flat_button.h"
 #include "input_gate.h"
 #include "keyboard.h"
-#include "message_boxes.h"
 #include "score_sheet.h"
 #include "screen_face.h"
 #include "settings.h"
-#include "shape.h"
-#include "window_font.h"
-#include "window_placement.h"
 
 #include <QGuiApplication>
-#include <QSessionManager>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScrollArea>
-#include <QToolButton>
-
-#include <cstdio>
+#include <QSessionManager>
 
 namespace tumblekast {
-
-namespace {
-
-constexpr int FrameBorder = WindowPlacement::FrameBorder;
-constexpr int FrameHeight = 2 * FrameBorder + WindowPlacement::CaptionHeight;
-constexpr int ClientWidth = WindowPlacement::Width - 2 * FrameBorder;
-// The score box ends this far above the window's outer bottom edge.
-constexpr int ScoreBoxMargin = 277;
-// The plate lies exactly behind the roll button and shows through it.
-constexpr QRect RollButtonGeometry { 290, 104, 100, 103 };
-
-FlatButton* createFlatButton(const char* name, const QRect& geometry, QWidget* parent)
-{
-    auto* button = new FlatButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
-}
 
 TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker makeFaces, const Desktop& desktop,
     QString installedIn, EventClock& clock)
@@ -109,73 +77,12 @@ void TMainForm::setWindowHeight(int height)
     resize(width(), height - FrameHeight);
 }
 
-// The stacking order is the order of creation: the plate lies under the roll
-// button, and the score box over everything.
-void TMainForm::createControls(QWidget* client, EventClock& clock)
-{
-    Shape1 = new Shape(PlateColour, client);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(RollButtonGeometry);
-
-    ImgTable = new DiceTable([this] { return MainMenuOptionsAnimateDice->isChecked(); }, clock, client);
-    ImgTable->setObjectName(QStringLiteral("ImgTable"));
-    ImgTable->setFocusPolicy(Qt::NoFocus);
-    ImgTable->move(8, 16);
-    connect(ImgTable, &DiceTable::diePressed, this, [this](int slot) { m_game->SelectDice(slot); });
-
-    Bevel1 = new QFrame(client);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setGeometry(0, 0, ClientWidth, 2);
-
-    createBigButtons(client);
-    createScoreBox(client);
-}
-
-void TMainForm::createBigButtons(QWidget* client)
-{
-    BtnRoll = createFlatButton("BtnRoll", RollButtonGeometry, client);
-    BtnRoll->setText(playerText(rollButtonLook(1).caption));
-    BtnRoll->setBackdrop(PlateColour);
-    setRollPicture(*BtnRoll, look::RollPicture);
-    connect(BtnRoll, &QToolButton::clicked, this, [this] { m_game->BtnRollClick(); });
-
-    BtnSort = createFlatButton("BtnSort", { 178, 104, 100, 100 }, client);
-    // The captions of the sort and invert buttons are part of their pictures.
-    BtnSort->setAccessibleName(tr("Sort dice"));
-    connect(BtnSort, &QToolButton::clicked, this, [this] { m_game->BtnSortClick(); });
-
-    BtnInvert = createFlatButton("BtnInvert", { 66, 104, 100, 100 }, client);
-    BtnInvert->setAccessibleName(tr("Invert selection"));
-    connect(BtnInvert, &QToolButton::clicked, this, [this] { m_game->BtnInvertClick(); });
-}
-
-void TMainForm::createScoreBox(QWidget* client)
-{
-    SboxScores = new QScrollArea(client);
-    SboxScores->setObjectName(QStringLiteral("SboxScores"));
-    SboxScores->setFocusPolicy(Qt::NoFocus);
-    SboxScores->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    SboxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SboxScores->viewport()->setBackgroundRole(QPalette::Button);
-    SboxScores->setGeometry(8, 216, 443, windowHeight() - ScoreBoxMargin);
-
-    m_sheet = new ScoreSheet;
-    SboxScores->setWidget(m_sheet);
-    connect(m_sheet, &ScoreSheet::categoryClicked, this, [this](int row) { m_game->CategoryClick(row); });
-    connect(m_sheet, &ScoreSheet::selectionChanged, this, [this](std::optional<int> row) {
-        if (row)
-            SboxScores->ensureWidgetVisible(m_sheet->categoryButton(*row), 0, 0);
-    });
-}
-
 void TMainForm::FormCreate()
 {
     AppPath = QCoreApplication::applicationDirPath() + u'/';
-    const SettingsLocation location = settingsLocation(AppPath, m_installedIn);
-    applySettings(location.reachable ? Settings(location.fileName).read() : SettingsValues());
-    m_save.emplace(location, [this] { return currentSettings(); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainForm::commitData);
+    m_settings.emplace(*this, m_desktop, m_boxes, settingsLocation(AppPath, m_installedIn));
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& manager) { m_settings->commitData(manager); });
     FormResize();
     loadButtonPictures();
     m_faces = m_makeFaces();
@@ -185,69 +92,9 @@ void TMainForm::FormCreate()
     m_sheet->paintEmptyGrid();
 }
 
-// The session manager saves the session before it ends it, and may end the
-// program by means that leave no time to write (SIGKILL), so the settings
-// are written as Exit writes them. It lets the program show a box only when
-// it says so.
-void TMainForm::commitData(QSessionManager& manager)
-{
-    const std::optional<QString> error = m_save->writeMeanwhile();
-    if (!error)
-        return;
-    if (manager.allowsErrorInteraction()) {
-        m_boxes.error(QLatin1String(ApplicationTitle), *error);
-        manager.release();
-    } else {
-        std::fprintf(stderr, "%s: %s\n", ApplicationTitle, qPrintable(*error));
-    }
-}
-
 void TMainForm::FormDestroy()
 {
-    if (const std::optional<QString> error = m_save->write())
-        m_boxes.error(QLatin1String(ApplicationTitle), *error);
-}
-
-// The window's left and top are those of its frame, as the toolkit places a
-// window.
-void TMainForm::applySettings(const SettingsValues& values)
-{
-    m_storedPosition = { values.left, values.top };
-    const WindowPlacement::Placed placed = WindowPlacement(m_desktop.availableAreas()).place(m_storedPosition, values.height);
-    move(placed.position);
-    setWindowHeight(placed.height);
-    MainMenuOptionsSortDiceAutomatically->setChecked(values.autoSort);
-    MainMenuOptionsAnimateDice->setChecked(values.animateDice);
-    MainMenuOptionsSoundEffects->setChecked(values.soundFX);
-    MainMenuOptionsMusic->setChecked(values.music);
-}
-
-// Where the platform keeps the window's place to itself, whatever the window
-// believes its place to be is no place on the screen; the one read at the
-// start is kept for the next run on a desktop that tells it.
-SettingsValues TMainForm::currentSettings() const
-{
-    const QPoint position = m_desktop.reportsWindowPositions() ? pos() : m_storedPosition;
-    return {
-        .left = position.x(),
-        .top = position.y(),
-        .height = windowHeight(),
-        .autoSort = MainMenuOptionsSortDiceAutomatically->isChecked(),
-        .animateDice = MainMenuOptionsAnimateDice->isChecked(),
-        .soundFX = MainMenuOptionsSoundEffects->isChecked(),
-        .music = MainMenuOptionsMusic->isChecked(),
-    };
-}
-
-void TMainForm::loadButtonPictures()
-{
-    setPlainPicture(*BtnInvert, look::InvertPicture);
-    setPlainPicture(*BtnSort, look::SortPicture);
-}
-
-void TMainForm::FormResize()
-{
-    SboxScores->resize(SboxScores->width(), windowHeight() - ScoreBoxMargin);
+    m_settings->writeAtEnd();
 }
 
 // The game's own shortcuts (the function keys of the Game menu and the roll

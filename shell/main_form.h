@@ -5,9 +5,10 @@
 #include "game.h"
 #include "game_host.h"
 #include "look_colour.h"
-#include "settings_save.h"
 #include "sound_effects.h"
 #include "version.h"
+#include "window_placement.h"
+#include "window_settings.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -21,7 +22,6 @@ class QAction;
 class QFrame;
 class QMenu;
 class QScrollArea;
-class QSessionManager;
 
 namespace tumblekast {
 
@@ -33,9 +33,10 @@ class ScoreSheet;
 class Shape;
 class TAboutForm;
 
-// The game's one window. It builds the menus and controls, reads the settings
-// when it is made and writes them when it is destroyed, turns clicks and keys
-// into the game's input and carries out what the game asks of it. While an
+// The game's one window, where the parts meet. It builds the menus and
+// controls, has its settings read when it is made and written when it is
+// destroyed, turns clicks and keys into the game's input and plays every
+// role the game asks of its host. While an
 // operation of the game runs, the window's input waits at its gate and is
 // handed on where the game lets it in, or once the game is done.
 // Its heights are outer ones, as `WindowPlacement` counts them.
@@ -126,9 +127,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The frame `WindowPlacement` counts around the window's inside.
+    static constexpr int FrameHeight = 2 * WindowPlacement::FrameBorder + WindowPlacement::CaptionHeight;
+    static constexpr int ClientWidth = WindowPlacement::Width - 2 * WindowPlacement::FrameBorder;
+
     void FormCreate();
     void FormDestroy();
-    void commitData(QSessionManager& manager);
     void FormKeyPress(QChar key);
     bool chooseCategory(const QKeyEvent& event);
     QAction* actionOfShortcut(const QKeyEvent& event) const;
@@ -149,17 +153,13 @@ private:
     void createBigButtons(QWidget* client);
     void createScoreBox(QWidget* client);
     void loadButtonPictures();
-    void applySettings(const SettingsValues& values);
-    SettingsValues currentSettings() const;
 
     MessageBoxes& m_boxes;
     const Desktop& m_desktop;
-    // Left and top as the settings file gave them.
-    QPoint m_storedPosition;
     SoundEffects m_sound;
     FaceSourceMaker m_makeFaces;
     QString m_installedIn;
-    std::optional<SettingsSave> m_save;
+    std::optional<WindowSettings> m_settings;
     std::unique_ptr<FaceSource> m_faces;
     std::unique_ptr<Game> m_game;
     ScoreSheet* m_sheet = nullptr;
