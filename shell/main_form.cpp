@@ -3,11 +3,11 @@
 #include "button_pictures.h"
 #include "desktop.h"
 #include "input_gate.h"
-#include "keyboard.h"
 #include "score_sheet.h"
 #include "screen_face.h"
 #include "settings.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -117,85 +117,55 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     FormResize();
 }
 
-// No control takes the focus, so every key comes to the window. The keys
-// that choose and book a category come first, then the Game menu's function
-// keys, then a letter goes to the roll button as its access key, with Alt or
-// without, and only then to the game's own keys. Keys held with Ctrl or Alt
-// are no characters; the menus' Alt keys are shortcuts that never arrive here.
+// No control takes the focus, so every key comes to the window, which does
+// what the key is routed to. The menus' Alt keys are shortcuts that never
+// arrive here.
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
-    if (chooseCategory(*event))
-        return;
-    if (QAction* action = actionOfShortcut(*event)) {
-        action->trigger();
-        return;
-    }
-    if (pressAccessKey(*BtnRoll, *event))
-        return;
-    const std::optional<QChar> key = typedCharacter(*event);
-    if (!key) {
+    const KeyRoute route = routeOf(*event);
+    switch (route.command) {
+    case KeyCommand::PassOn:
         QMainWindow::keyPressEvent(event);
-        return;
+        break;
+    case KeyCommand::Nothing:
+        break;
+    case KeyCommand::Roll:
+        m_game->BtnRollClick();
+        break;
+    case KeyCommand::PressRollButton:
+        BtnRoll->click();
+        break;
+    case KeyCommand::SelectDie:
+        m_game->SelectDice(route.die);
+        break;
+    case KeyCommand::MoveSelection:
+        m_sheet->moveSelection(route.move);
+        break;
+    case KeyCommand::BookSelection:
+        m_sheet->bookSelection();
+        break;
+    case KeyCommand::ClearSelection:
+        m_sheet->clearSelection();
+        break;
+    case KeyCommand::TriggerMenuItem:
+        route.menuItem->trigger();
+        break;
     }
-    FormKeyPress(*key);
 }
 
-// The enabled item of the window's menus whose shortcut the key is.
-QAction* TMainForm::actionOfShortcut(const QKeyEvent& event) const
+KeyRoute TMainForm::routeOf(const QKeyEvent& event) const
 {
-    const QKeySequence pressed(event.keyCombination());
-    for (QAction* action : findChildren<QAction*>()) {
-        if (!action->shortcut().isEmpty() && action->shortcut() == pressed && action->isEnabled())
-            return action;
-    }
-    return nullptr;
+    const RollButtonKeys rollButton { .pressable = BtnRoll->isEnabled() && BtnRoll->isVisible(), .caption = BtnRoll->text() };
+    return routeKey(event, rollButton, findChildren<QAction*>());
 }
 
+// A plain letter is nobody's shortcut: of the roll button's keys only the
+// one held with Alt could be taken for the menu bar's.
 bool TMainForm::takesKeyItself(const QKeyEvent& event) const
 {
-    return actionOfShortcut(event) || isAccessKey(*BtnRoll, event);
-}
-
-// Up and Down choose among the open categories, Home and End the first and
-// last; Enter books the chosen one as a click on it would, and Escape
-// forgets the choice. Before the first of these keys, Enter and Escape do
-// nothing, as ever.
-bool TMainForm::chooseCategory(const QKeyEvent& event)
-{
-    if (event.modifiers() & ~Qt::KeypadModifier)
-        return false;
-    switch (event.key()) {
-    case Qt::Key_Up:
-        m_sheet->moveSelection(SelectionMove::Previous);
-        return true;
-    case Qt::Key_Down:
-        m_sheet->moveSelection(SelectionMove::Next);
-        return true;
-    case Qt::Key_Home:
-        m_sheet->moveSelection(SelectionMove::First);
-        return true;
-    case Qt::Key_End:
-        m_sheet->moveSelection(SelectionMove::Last);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        m_sheet->bookSelection();
-        return true;
-    case Qt::Key_Escape:
-        m_sheet->clearSelection();
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Space is the roll button's action, even while the button is disabled.
-void TMainForm::FormKeyPress(QChar key)
-{
-    if (key == u' ')
-        m_game->BtnRollClick();
-    else if (key >= u'1' && key <= u'6')
-        m_game->SelectDice(key.unicode() - u'0');
+    const KeyCommand command = routeOf(event).command;
+    return command == KeyCommand::TriggerMenuItem
+        || (command == KeyCommand::PressRollButton && event.modifiers().testFlag(Qt::AltModifier));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "flat_button.h"
 #include "game.h"
 #include "game_host.h"
+#include "key_routing.h"
 #include "look_colour.h"
 #include "sound_effects.h"
 #include "version.h"
@@ -35,8 +36,8 @@ class TAboutForm;
 
 // The game's one window, where the parts meet. It builds the menus and
 // controls, has its settings read when it is made and written when it is
-// destroyed, turns clicks and keys into the game's input and plays every
-// role the game asks of its host. While an
+// destroyed, carries out what each key is routed to, turns clicks into the
+// game's input and plays every role the game asks of its host. While an
 // operation of the game runs, the window's input waits at its gate and is
 // handed on where the game lets it in, or once the game is done.
 // Its heights are outer ones, as `WindowPlacement` counts them.
@@ -133,9 +134,7 @@ private:
 
     void FormCreate();
     void FormDestroy();
-    void FormKeyPress(QChar key);
-    bool chooseCategory(const QKeyEvent& event);
-    QAction* actionOfShortcut(const QKeyEvent& event) const;
+    KeyRoute routeOf(const QKeyEvent& event) const;
     bool takesKeyItself(const QKeyEvent& event) const;
     void FormResize();
 
