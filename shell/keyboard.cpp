@@ -10,15 +10,6 @@ namespace {
 
 constexpr Qt::KeyboardModifiers Commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-// The toolkit names letter keys by their capitals, whatever Shift does.
-bool isButtonsLetter(const QAbstractButton& button, const QKeyEvent& event)
-{
-    if (!button.isEnabled() || !button.isVisible())
-        return false;
-    const QKeySequence mnemonic = QKeySequence::mnemonic(button.text());
-    return !mnemonic.isEmpty() && mnemonic[0].key() == event.key();
-}
-
 }
 
 std::optional<QChar> typedCharacter(const QKeyEvent& event)
@@ -29,15 +20,19 @@ std::optional<QChar> typedCharacter(const QKeyEvent& event)
     return text.front();
 }
 
-bool isAccessKey(const QAbstractButton& button, const QKeyEvent& event)
+// The toolkit names letter keys by their capitals, whatever Shift does.
+bool isAccessKeyOf(const QString& caption, const QKeyEvent& event)
 {
-    return (event.modifiers() & Commands) == Qt::AltModifier && isButtonsLetter(button, event);
+    const Qt::KeyboardModifiers commands = event.modifiers() & Commands;
+    if (commands != Qt::NoModifier && commands != Qt::AltModifier)
+        return false;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    return !mnemonic.isEmpty() && mnemonic[0].key() == event.key();
 }
 
 bool pressAccessKey(QAbstractButton& button, const QKeyEvent& event)
 {
-    const bool plain = !(event.modifiers() & Commands);
-    if (!(plain || isAccessKey(button, event)) || !isButtonsLetter(button, event))
+    if (!button.isEnabled() || !button.isVisible() || !isAccessKeyOf(button.text(), event))
         return false;
     button.click();
     return true;

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QString;
 
 namespace tumblekast {
 
@@ -13,12 +14,12 @@ namespace tumblekast {
 // none: those are commands, answered by shortcuts and menus.
 std::optional<QChar> typedCharacter(const QKeyEvent& event);
 
-// Whether the key is the button's access key held with Alt, the letter marked
-// with "&" in its caption, while the button can be clicked.
-bool isAccessKey(const QAbstractButton& button, const QKeyEvent& event);
+// Whether the key is the access key of a control with this caption, the
+// letter marked with "&" in it, typed alone or held with Alt.
+bool isAccessKeyOf(const QString& caption, const QKeyEvent& event);
 
-// Offers a key to a button as its access key, typed alone or with Alt: an
-// enabled, visible button whose key it is gets clicked.
+// Offers a key to a button as its access key: an enabled, visible button
+// whose key it is gets clicked.
 bool pressAccessKey(QAbstractButton& button, const QKeyEvent& event);
 
 }

@@ -4,10 +4,12 @@
 #include "flat_button.h"
 #include "game.h"
 #include "game_host.h"
+#include "key_routing.h"
 #include "look_colour.h"
-#include "settings_save.h"
 #include "sound_effects.h"
 #include "version.h"
+#include "window_placement.h"
+#include "window_settings.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -21,7 +23,6 @@ class QAction;
 class QFrame;
 class QMenu;
 class QScrollArea;
-class QSessionManager;
 
 namespace tumblekast {
 
@@ -33,9 +34,10 @@ class ScoreSheet;
 class Shape;
 class TAboutForm;
 
-// The game's one window. It builds the menus and controls, reads the settings
-// when it is made and writes them when it is destroyed, turns clicks and keys
-// into the game's input and carries out what the game asks of it. While an
+// The game's one window, where the parts meet. It builds the menus and
+// controls, has its settings read when it is made and written when it is
+// destroyed, carries out what each key is routed to, turns clicks into the
+// game's input and plays every role the game asks of its host. While an
 // operation of the game runs, the window's input waits at its gate and is
 // handed on where the game lets it in, or once the game is done.
 // Its heights are outer ones, as `WindowPlacement` counts them.
@@ -91,7 +93,7 @@ public:
 
     QString AppPath;
 
-    // GameHost
+    // The dice table.
     void PaintTable() override;
     Task<> RollInDie(int slot, int face) override;
     Task<> DropDie(int slot, int face) override;
@@ -99,14 +101,17 @@ public:
     Task<> MarkDie(int slot, int face) override;
     Task<> UnmarkDie(int slot, int face) override;
     void RedrawDice(const DiceRow& dice, const MarkRow& marks) override;
+    // Sound, the option the game reads, and the boxes.
     Task<> PlayWave(std::string_view name, bool wait) override;
     bool SortDiceAutomatically() const override;
     void ShowInformation(std::string_view text) override;
     bool Confirm(std::string_view text) override;
+    // The sheet and its buttons.
     void SetRollButton(std::string_view caption, bool enabled, RollPlate plate) override;
     void DisableCategory(int row) override;
     void WriteEarlyMark(int row, int mark) override;
     void WriteScore(int row, int value) override;
+    // The player's input.
     Task<bool> HandleNextWaitingInput() override;
     void ActionFinished() override;
     void OperationsDone() override;
@@ -123,12 +128,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The frame `WindowPlacement` counts around the window's inside.
+    static constexpr int FrameHeight = 2 * WindowPlacement::FrameBorder + WindowPlacement::CaptionHeight;
+    static constexpr int ClientWidth = WindowPlacement::Width - 2 * WindowPlacement::FrameBorder;
+
     void FormCreate();
     void FormDestroy();
-    void commitData(QSessionManager& manager);
-    void FormKeyPress(QChar key);
-    bool chooseCategory(const QKeyEvent& event);
-    QAction* actionOfShortcut(const QKeyEvent& event) const;
+    KeyRoute routeOf(const QKeyEvent& event) const;
     bool takesKeyItself(const QKeyEvent& event) const;
     void FormResize();
 
@@ -146,17 +152,13 @@ private:
     void createBigButtons(QWidget* client);
     void createScoreBox(QWidget* client);
     void loadButtonPictures();
-    void applySettings(const SettingsValues& values);
-    SettingsValues currentSettings() const;
 
     MessageBoxes& m_boxes;
     const Desktop& m_desktop;
-    // Left and top as the settings file gave them.
-    QPoint m_storedPosition;
     SoundEffects m_sound;
     FaceSourceMaker m_makeFaces;
     QString m_installedIn;
-    std::optional<SettingsSave> m_save;
+    std::optional<WindowSettings> m_settings;
     std::unique_ptr<FaceSource> m_faces;
     std::unique_ptr<Game> m_game;
     ScoreSheet* m_sheet = nullptr;

@@ -39,6 +39,7 @@ public:
     bool pauseAnimations = false;
     std::deque<Later::Ended> paused;
 
+    // The dice table.
     void PaintTable() override;
     Task<> RollInDie(int slot, int face) override;
     Task<> DropDie(int slot, int face) override;
@@ -46,14 +47,17 @@ public:
     Task<> MarkDie(int slot, int face) override;
     Task<> UnmarkDie(int slot, int face) override;
     void RedrawDice(const DiceRow& dice, const MarkRow& marks) override;
+    // Sound, the option the game reads, and the boxes.
     Task<> PlayWave(std::string_view name, bool wait) override;
     bool SortDiceAutomatically() const override { return autoSort; }
     void ShowInformation(std::string_view text) override;
     bool Confirm(std::string_view text) override;
+    // The sheet and its buttons.
     void SetRollButton(std::string_view caption, bool enabled, RollPlate plate) override;
     void DisableCategory(int row) override;
     void WriteEarlyMark(int row, int mark) override;
     void WriteScore(int row, int value) override;
+    // The player's input.
     // Recorded as "ProcessPendingInput"; input the test delivers there is all
     // that waited.
     Task<bool> HandleNextWaitingInput() override;
