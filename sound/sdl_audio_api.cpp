@@ -8,6 +8,22 @@ namespace tumblekast {
 
 namespace {
 
+// ALSA's complaints (a dozen lines when there is no sound card) and SDL's
+// own log go nowhere: the game reports nothing about its sound, and the
+// standard error stays the game's, whichever thread writes to it.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) { }
+void ignoreSdlLog(void*, int, SDL_LogPriority, const char*) { }
+
+// SDL loads the same ALSA library when it looks for a device, and so finds
+// the handler in place.
+void silenceAlsa()
+{
+    using SetHandler = int (*)(decltype(&ignoreAlsaError));
+    QLibrary alsa(QStringLiteral("asound"), 2);
+    if (const auto setHandler = reinterpret_cast<SetHandler>(alsa.resolve("snd_lib_error_set_handler")))
+        setHandler(&ignoreAlsaError);
+}
+
 template<typename Function>
 bool resolve(QLibrary& library, const char* name, Function& function)
 {
@@ -29,15 +45,18 @@ std::optional<SdlAudioApi> loadApi()
         && resolve(library, "SDL_PauseAudioDevice", api.PauseAudioDevice)
         && resolve(library, "SDL_GetAudioDeviceStatus", api.GetAudioDeviceStatus)
         && resolve(library, "SDL_TLSCleanup", api.TLSCleanup);
-    if (!complete)
+    decltype(&SDL_LogSetOutputFunction) setLogOutput = nullptr;
+    if (!complete || !resolve(library, "SDL_LogSetOutputFunction", setLogOutput))
         return std::nullopt;
+    setLogOutput(&ignoreSdlLog, nullptr);
+    silenceAlsa();
     return api;
 }
 
 }
 
-// The library stays loaded to the end of the program: SDL's audio thread
-// runs from it.
+// The libraries stay loaded to the end of the program: SDL's audio thread
+// runs from SDL's, and ALSA's keeps its handler.
 const SdlAudioApi* SdlAudioApi::load()
 {
     static const std::optional<SdlAudioApi> api = loadApi();
