@@ -20,6 +20,7 @@ void silenceAlsa()
 {
     using SetHandler = int (*)(decltype(&ignoreAlsaError));
     QLibrary alsa(QStringLiteral("asound"), 2);
+    alsa.setLoadHints(QLibrary::PreventUnloadHint);
     if (const auto setHandler = reinterpret_cast<SetHandler>(alsa.resolve("snd_lib_error_set_handler")))
         setHandler(&ignoreAlsaError);
 }
@@ -34,6 +35,7 @@ bool resolve(QLibrary& library, const char* name, Function& function)
 std::optional<SdlAudioApi> loadApi()
 {
     QLibrary library(QStringLiteral("SDL2-2.0"), 0);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!library.load())
         return std::nullopt;
     SdlAudioApi api;
@@ -55,8 +57,9 @@ std::optional<SdlAudioApi> loadApi()
 
 }
 
-// The libraries stay loaded to the end of the program: SDL's audio thread
-// runs from SDL's, and ALSA's keeps its handler.
+// The libraries stay loaded to the end of the program, even as Qt unloads
+// what it loaded on the way out: the device's thread and SDL's audio thread
+// may still run in SDL then, and ALSA keeps its handler.
 const SdlAudioApi* SdlAudioApi::load()
 {
     static const std::optional<SdlAudioApi> api = loadApi();
