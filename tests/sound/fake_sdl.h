@@ -47,7 +47,7 @@ inline void waitForDeviceThread()
 // Made before a sink, so that the sink's end has been done with when the
 // fake functions and the device it used go.
 struct DeviceThreadDoneAtEnd {
-    DeviceThreadDoneAtEnd() = default;
+    DeviceThreadDoneAtEnd() { }
     DeviceThreadDoneAtEnd(const DeviceThreadDoneAtEnd&) = delete;
     DeviceThreadDoneAtEnd& operator=(const DeviceThreadDoneAtEnd&) = delete;
     ~DeviceThreadDoneAtEnd() { waitForDeviceThread(); }
