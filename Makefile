@@ -67,13 +67,15 @@ test: build sanitized
 	ctest --test-dir $(BUILD) --output-on-failure --label-regex "^alone$$"
 
 # The benchmarks need a real X server for the dice table to show its frames.
-# The game's sound goes to a PulseAudio null sink of the benchmark's own.
+# The game's sound goes to a PulseAudio null sink of the benchmark's own,
+# which the exit benchmark also stops under the game.
 # The first roll and the window run once more on a screen with two device
 # pixels to each logical one, where every frame moves four times the pixels.
 bench: build
 	xvfb-run -a $(BUILD)/bench/dice_table_bench
 	xvfb-run -a bench/with_null_sink.sh $(BUILD)/bench/window_bench $(BUILD)/tumblekast
 	bench/with_null_sink.sh $(BUILD)/bench/sound_bench
+	xvfb-run -a bench/with_null_sink.sh bench/exit_bench.sh $(BUILD)/tumblekast
 	xvfb-run -a dbus-run-session -- bench/with_null_sink.sh $(BUILD)/bench/bus_answer_bench
 	@echo "At QT_SCALE_FACTOR=2:"
 	QT_SCALE_FACTOR=2 xvfb-run -a $(BUILD)/bench/dice_table_bench --benchmark_filter=BM_FirstRoll

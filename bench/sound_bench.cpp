@@ -62,7 +62,8 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
     SdlAudioSink sink;
-    if (!sink.hasOutput()) {
+    // SDL's start opens the device, and a thread of SDL's feeds it.
+    if (!runEventsUntil([] { return test::sdlAudioThreads() > 0; })) {
         std::fprintf(stderr, "no audio output\n");
         return 1;
     }

@@ -2,8 +2,9 @@
 # Runs the command given with a PulseAudio server of its own whose only output
 # is a null sink, so that the sound figures are those of a desktop with a
 # sound server. The server lives in a temporary folder for as long as the
-# command runs and touches no other PulseAudio. Without pulseaudio installed
-# the command runs under SDL's dummy audio driver instead.
+# command runs and touches no other PulseAudio; the command finds its process
+# in PULSE_SERVER_PID. Without pulseaudio installed the command runs under
+# SDL's dummy audio driver instead.
 set -eu
 
 if ! command -v pulseaudio >/dev/null 2>&1; then
@@ -27,4 +28,4 @@ while [ ! -S "$folder/native" ] && [ $tries -lt 50 ]; do
     tries=$((tries + 1))
 done
 echo "sound through a PulseAudio null sink"
-PULSE_SERVER=unix:$folder/native SDL_AUDIODRIVER=pulseaudio "$@"
+PULSE_SERVER=unix:$folder/native PULSE_SERVER_PID=$server SDL_AUDIODRIVER=pulseaudio "$@"

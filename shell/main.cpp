@@ -43,6 +43,9 @@ int main(int argc, char* argv[])
     // also answers the error box that the window's end may show.
     SessionEnd sessionEnd;
     DesktopMessageBoxes boxes;
+    // Made before the window and so gone after it: the settings are written
+    // first, and the sound's end then waits for nothing, as a sound server
+    // that has stopped would hold it for good.
     const std::unique_ptr<AudioSink> audio = openSystemAudio();
     // The window reads the settings and sets up the game as it is made, and
     // writes the settings when it is destroyed on the way out.

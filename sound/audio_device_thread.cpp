@@ -1,20 +1,20 @@
 #include "audio_device_thread.h"
 
+#include <thread>
+
 namespace tumblekast {
 
-AudioDeviceThread::AudioDeviceThread()
-    : m_thread([this] { run(); })
+// Made once and never destroyed, so that its queue is still there for a
+// command that comes back from SDL while the program is on its way out.
+AudioDeviceThread& AudioDeviceThread::instance()
 {
+    static AudioDeviceThread* const thread = new AudioDeviceThread;
+    return *thread;
 }
 
-AudioDeviceThread::~AudioDeviceThread()
+AudioDeviceThread::AudioDeviceThread()
 {
-    {
-        const std::lock_guard lock(m_lock);
-        m_ending = true;
-    }
-    m_posted.notify_one();
-    m_thread.join();
+    std::thread([this] { run(); }).detach();
 }
 
 void AudioDeviceThread::post(std::function<void()> command)
@@ -30,9 +30,7 @@ void AudioDeviceThread::run()
 {
     std::unique_lock lock(m_lock);
     for (;;) {
-        m_posted.wait(lock, [this] { return m_ending || !m_commands.empty(); });
-        if (m_commands.empty())
-            return;
+        m_posted.wait(lock, [this] { return !m_commands.empty(); });
         const std::function<void()> command = std::move(m_commands.front());
         m_commands.pop_front();
         lock.unlock();

@@ -4,21 +4,24 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <thread>
 
 namespace tumblekast {
 
-// The one thread that opens, starts, asks after and closes the audio
-// device, running the commands it is given one after another in their
-// order. SDL 2 does not let a device be closed on one thread while another
-// opens one, and closing takes as long as the sound server's buffer (well
-// over a second with some servers): here it neither races an opening nor
-// holds the thread that asked for it.
+// The one thread of the process that opens, starts, asks after and closes
+// the audio device, running the commands it is given one after another in
+// their order. SDL 2 does not let a device be closed on one thread while
+// another opens one, and closing takes as long as the sound server's buffer
+// (well over a second with some servers): here it neither races an opening
+// nor holds the thread that asked for it.
+//
+// Nothing waits for it, and it is never ended: a sound server that has
+// stopped can hold it inside SDL for good, and the program must end all the
+// same. Its commands keep alive whatever they use.
 class AudioDeviceThread {
 public:
-    AudioDeviceThread();
-    // Runs the commands still waiting, then ends the thread.
-    ~AudioDeviceThread();
+    // Started on first use.
+    static AudioDeviceThread& instance();
+
     AudioDeviceThread(const AudioDeviceThread&) = delete;
     AudioDeviceThread& operator=(const AudioDeviceThread&) = delete;
 
@@ -26,13 +29,13 @@ public:
     void post(std::function<void()> command);
 
 private:
-    void run();
+    AudioDeviceThread();
+    ~AudioDeviceThread() = delete;
+    [[noreturn]] void run();
 
     std::mutex m_lock;
     std::condition_variable m_posted;
     std::deque<std::function<void()>> m_commands;
-    bool m_ending = false;
-    std::thread m_thread;
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace tumblekast {
@@ -18,19 +19,26 @@ class CallsFromOtherThreads final : public QObject {
     Q_OBJECT
 
 public:
-    CallsFromOtherThreads();
+    // Hands a call over; from any thread, returns at once.
+    using Post = std::function<void(std::function<void()>)>;
 
-    // From any thread; returns at once.
+    CallsFromOtherThreads();
+    ~CallsFromOtherThreads() override;
+
     void post(std::function<void()> call);
+    // Posts as post() does, and may be kept and called after this object is
+    // gone: its calls are dropped then.
+    Post poster() const;
 
 signals:
     void posted();
 
 private:
+    struct Mailbox;
+
     void runPosted();
 
-    std::mutex m_lock;
-    std::deque<std::function<void()>> m_calls;
+    std::shared_ptr<Mailbox> m_mailbox;
 };
 
 }

@@ -1,3 +1,4 @@
+#include "pulse_audio_server.h"
 #include "test_doubles.h"
 #include "version.h"
 
@@ -22,6 +23,10 @@ using namespace tumblekast::test;
 //
 // The game runs in a helper program of its own, copied into a folder of the
 // test's own so that its settings file lies beside it.
+//
+// Nor does the end wait for the sound: whatever the sound device does when
+// the session ends during an animated roll, the settings are written and the
+// program ends, printing nothing.
 class SessionEndTest : public QObject {
     Q_OBJECT
 
@@ -32,9 +37,14 @@ private slots:
     void orderToQuitEndsTheGameAsExitDoes();
     void displayGoingAwayKeepsWhatTheWindowShowed_data();
     void displayGoingAwayKeepsWhatTheWindowShowed();
+    void endDuringARollDoesNotWaitForTheSoundDevice_data();
+    void endDuringARollDoesNotWaitForTheSoundDevice();
+    void endDuringARollDoesNotWaitForTheSoundServer_data();
+    void endDuringARollDoesNotWaitForTheSoundServer();
 
 private:
     struct Ending {
+        bool finished;
         QProcess::ExitStatus exitStatus;
         int exitCode;
         QByteArray output;
@@ -43,6 +53,7 @@ private:
 
     void addBoxRows(const QString& ending, const QList<int>& signalNumbers);
     void checkEnding(const QList<int>& signalNumbers, const QStringList& arguments, const QString& caption);
+    void checkEndingDuringARoll(const QString& audio, const QProcessEnvironment& environment);
     // Starts the helper, waits until it reports the box it names open, then
     // ends the session with `end`.
     Ending runUntilEnded(const QString& folder, const QStringList& arguments, const QString& caption,
@@ -55,6 +66,9 @@ namespace {
 const QByteArray SettingsBefore = "[Form]\nLeft=100\nTop=50\nHeight=500\n[Options]\nAnimateDice=0\n[Other]\nA=b\n";
 const QByteArray SettingsAfter = "[Form]\nLeft=100\nTop=50\nHeight=500\n[Options]\nAnimateDice=0\nAutoSort=1\nSoundFX=1\nMusic=0\n"
                                  "[Other]\nA=b\n";
+// Animation on, for a roll that takes its time.
+const QByteArray AnimatedSettingsBefore = QByteArray(SettingsBefore).replace("AnimateDice=0", "AnimateDice=1");
+const QByteArray AnimatedSettingsAfter = QByteArray(SettingsAfter).replace("AnimateDice=0", "AnimateDice=1");
 
 struct Box {
     const char* argument;
@@ -151,10 +165,9 @@ SessionEndTest::Ending SessionEndTest::runUntilEnded(const QString& folder, cons
         end(process);
     else
         qWarning() << "the helper said" << ready << process.readAllStandardError();
-    if (!process.waitForFinished(20000))
-        qWarning() << "the helper did not end";
+    const bool finished = process.waitForFinished(20000);
     output += process.readAllStandardOutput();
-    return { process.exitStatus(), process.exitCode(), output, process.readAllStandardError() };
+    return { finished, process.exitStatus(), process.exitCode(), output, process.readAllStandardError() };
 }
 
 void SessionEndTest::checkEnding(const QList<int>& signalNumbers, const QStringList& arguments, const QString& caption)
@@ -169,6 +182,7 @@ void SessionEndTest::checkEnding(const QList<int>& signalNumbers, const QStringL
             ::kill(pid_t(process.processId()), number);
     });
 
+    QVERIFY2(ending.finished, "the helper did not end");
     QCOMPARE(ending.exitStatus, QProcess::NormalExit);
     QCOMPARE(ending.exitCode, 0);
     // A scratch question left without an answer books nothing.
@@ -231,6 +245,65 @@ void SessionEndTest::displayGoingAwayKeepsWhatTheWindowShowed()
         QCOMPARE(readFile(settings), SettingsAfter);
     else
         QVERIFY(QFileInfo(settings).isDir());
+}
+
+// SIGTERM as the roll's first sound starts.
+void SessionEndTest::checkEndingDuringARoll(const QString& audio, const QProcessEnvironment& environment)
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString settings = folder.filePath(QStringLiteral("Tumblekast.ini"));
+    writeFile(settings, AnimatedSettingsBefore);
+
+    // Qt complains on standard error without a runtime folder of the user's.
+    QProcessEnvironment withRuntimeFolder = environment;
+    withRuntimeFolder.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    const QStringList arguments { QStringLiteral("rolling"), QStringLiteral("audio=") + audio };
+    const Ending ending = runUntilEnded(folder.path(), arguments, QStringLiteral("rolling"),
+        [](QProcess& process) { ::kill(pid_t(process.processId()), SIGTERM); }, withRuntimeFolder);
+
+    QVERIFY2(ending.finished, "the game did not end");
+    QCOMPARE(ending.exitStatus, QProcess::NormalExit);
+    QCOMPARE(ending.exitCode, 0);
+    QCOMPARE(readFile(settings), AnimatedSettingsAfter);
+    QCOMPARE(ending.errors, QByteArray());
+}
+
+void SessionEndTest::endDuringARollDoesNotWaitForTheSoundDevice_data()
+{
+    QTest::addColumn<QString>("audio");
+
+    QTest::newRow("no sound") << QString();
+    QTest::newRow("SDL's start never ends") << QStringLiteral("start-held");
+    QTest::newRow("closing the device never ends") << QStringLiteral("closing-held");
+}
+
+void SessionEndTest::endDuringARollDoesNotWaitForTheSoundDevice()
+{
+    QFETCH(QString, audio);
+    checkEndingDuringARoll(audio, QProcessEnvironment::systemEnvironment());
+}
+
+// Through SDL itself, against a PulseAudio server of the test's own: one
+// that plays the roll's sound to a null sink, and one that was stopped
+// before the roll and never answers SDL's start.
+void SessionEndTest::endDuringARollDoesNotWaitForTheSoundServer_data()
+{
+    QTest::addColumn<bool>("serverStopped");
+
+    QTest::newRow("server playing") << false;
+    QTest::newRow("server stopped") << true;
+}
+
+void SessionEndTest::endDuringARollDoesNotWaitForTheSoundServer()
+{
+    QFETCH(bool, serverStopped);
+    const std::unique_ptr<PulseAudioServer> server = PulseAudioServer::start();
+    if (!server)
+        QSKIP("pulseaudio is not installed or did not start: no sound server to stop under the game");
+    if (serverStopped)
+        server->stop();
+    checkEndingDuringARoll(QStringLiteral("system"), server->forSdl(QProcessEnvironment::systemEnvironment()));
 }
 
 QTEST_GUILESS_MAIN(SessionEndTest)

@@ -6,11 +6,11 @@
 // How fast the real thing is, the sound benchmark says.
 
 #include "event_loop_clock.h"
+#include "fake_sdl.h"
 #include "fake_sound_clock.h"
 #include "sdl_audio_api.h"
 #include "sdl_audio_sink.h"
 #include "sdl_audio_threads.h"
-#include "wave_samples.h"
 
 #include <QTest>
 
@@ -19,174 +19,26 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <future>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tumblekast::test {
 namespace {
 
-using namespace std::chrono_literals;
-
-// A sound of `seconds` at the sounds' rate: a quiet square wave.
-std::vector<std::uint8_t> soundOf(double seconds)
-{
-    std::vector<std::uint8_t> samples(static_cast<std::size_t>(seconds * SampleRate));
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = (i / 20) % 2 == 0 ? 120 : 136;
-    return samples;
-}
-
-// Whatever the process writes to its standard error while it lives.
-class CapturedStandardError {
-public:
-    CapturedStandardError()
-    {
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        m_capture = std::tmpfile();
-        dup2(fileno(m_capture), STDERR_FILENO);
-    }
-
-    ~CapturedStandardError()
-    {
-        restore();
-        std::fclose(m_capture);
-    }
-
-    std::string text()
-    {
-        restore();
-        std::string captured;
-        std::rewind(m_capture);
-        for (int c = std::fgetc(m_capture); c != EOF; c = std::fgetc(m_capture))
-            captured += static_cast<char>(c);
-        return captured;
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    int m_saved = -1;
-    std::FILE* m_capture = nullptr;
-};
-
-constexpr std::uint8_t Silence = 128;
-
-
-// A device of the test's own: it takes samples only when the test hands out
-// a buffer, and fails when the test says so. SDL's functions are called on
-// the sink's thread of the device, so what both threads read is atomic. Each
-// opening is a device of its own, numbered by the count of openings, and a
-// closing closes only the one it names; the test may make a closing wait for
-// its word, and so may the start of SDL's audio. The sound server may go away: SDL keeps the connection it made
-// when its audio started, and opens nothing on it once the server has gone.
-struct FakeDevice {
-    std::atomic<SDL_AudioCallback> callback = nullptr;
-    std::atomic<void*> sink = nullptr;
-    std::atomic<bool> opens = true;
-    std::atomic<bool> isOpen = false;
-    // Each time the device was started, by the sink's start and each sound.
-    std::atomic<int> starts = 0;
-    std::atomic<bool> failed = false;
-    std::atomic<int> timesOpened = 0;
-    std::atomic<bool> closing = false;
-    std::atomic<bool> openedWhileClosing = false;
-    std::atomic<bool> serverAway = false;
-    std::atomic<bool> connected = true;
-    std::shared_future<void> closingMayEnd;
-    std::shared_future<void> startingMayEnd;
-
-    // The next `seconds` of samples the sink hands the device.
-    std::vector<std::uint8_t> take(double seconds)
-    {
-        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(seconds * SampleRate));
-        callback.load()(sink, buffer.data(), static_cast<int>(buffer.size()));
-        return buffer;
-    }
-
-    void loseServer()
-    {
-        serverAway = true;
-        connected = false;
-        failed = true;
-    }
-};
-
-FakeDevice* theDevice = nullptr;
-
-// Puts a device behind the fake SDL functions for as long as it lives.
-class DeviceInUse {
-public:
-    explicit DeviceInUse(FakeDevice& device) { theDevice = &device; }
-    ~DeviceInUse() { theDevice = nullptr; }
-    DeviceInUse(const DeviceInUse&) = delete;
-    DeviceInUse& operator=(const DeviceInUse&) = delete;
-};
-
-SdlAudioApi fakeSdl()
-{
-    SdlAudioApi api;
-    api.SetHint = [](const char*, const char*) { return SDL_TRUE; };
-    api.InitSubSystem = [](Uint32) {
-        if (theDevice->startingMayEnd.valid())
-            theDevice->startingMayEnd.wait();
-        theDevice->connected = !theDevice->serverAway;
-        return 0;
-    };
-    api.QuitSubSystem = [](Uint32) {};
-    api.OpenAudioDevice = [](const char*, int, const SDL_AudioSpec* wanted, SDL_AudioSpec*, int) -> SDL_AudioDeviceID {
-        if (theDevice->closing)
-            theDevice->openedWhileClosing = true;
-        if (!theDevice->opens || !theDevice->connected)
-            return 0;
-        theDevice->callback = wanted->callback;
-        theDevice->sink = wanted->userdata;
-        theDevice->failed = false;
-        theDevice->isOpen = true;
-        return static_cast<SDL_AudioDeviceID>(++theDevice->timesOpened);
-    };
-    api.CloseAudioDevice = [](SDL_AudioDeviceID device) {
-        theDevice->closing = true;
-        // Long enough for the test to notice a GUI thread that waits.
-        if (theDevice->closingMayEnd.valid())
-            theDevice->closingMayEnd.wait_for(5s);
-        if (device == static_cast<SDL_AudioDeviceID>(theDevice->timesOpened.load()))
-            theDevice->isOpen = false;
-        theDevice->closing = false;
-    };
-    api.PauseAudioDevice = [](SDL_AudioDeviceID, int pause) {
-        if (pause == 0)
-            ++theDevice->starts;
-    };
-    api.GetAudioDeviceStatus = [](SDL_AudioDeviceID) { return theDevice->failed ? SDL_AUDIO_STOPPED : SDL_AUDIO_PLAYING; };
-    api.TLSCleanup = [] {};
-    return api;
-}
-
-bool holdsSound(const std::vector<std::uint8_t>& samples)
-{
-    return std::any_of(samples.begin(), samples.end(), [](std::uint8_t sample) { return sample != Silence; });
-}
 
 class SdlAudioSinkTest : public testing::Test {
 protected:
-    // Runs what the audio thread left for the GUI thread.
-    static void runEvents() { QCoreApplication::processEvents(); }
+    // Runs what the audio thread left for the GUI thread, and waits until
+    // the device's thread has done what that asked of it.
+    static void runEvents()
+    {
+        QCoreApplication::processEvents();
+        waitForDeviceThread();
+    }
 
     // The sink's thread of the device starts it for each sound in turn.
     void play(double seconds)
@@ -230,13 +82,13 @@ protected:
     const DeviceInUse m_inUse { m_device };
     FakeSoundClock m_clock;
     const SdlAudioApi m_sdl = fakeSdl();
+    const DeviceThreadDoneAtEnd m_doneAtEnd;
     SdlAudioSink m_sink { &m_sdl, m_clock };
     int m_soundsPlayed = 0;
 };
 
 TEST_F(SdlAudioSinkTest, aSoundEndsItsLengthAfterItsFirstSamplesWentOut)
 {
-    ASSERT_TRUE(m_sink.hasOutput());
     play(0.6);
     ASSERT_TRUE(deviceStarted());
     m_clock.advance(30ms);
@@ -321,6 +173,7 @@ protected:
     FakeSoundClock m_clock;
     const SoundClock::TimePoint m_start = m_clock.now();
     const SdlAudioApi m_sdl = fakeSdl();
+    const DeviceThreadDoneAtEnd m_doneAtEnd;
     SdlAudioSink m_sink { &m_sdl, m_clock };
     bool m_finished = false;
 };
@@ -385,8 +238,9 @@ TEST_F(SdlAudioSinkTest, aSoundPlayedAsTheDeviceAsksToRestKeepsItOpen)
     m_device.take(0.5);
     play(0.1);
     runEvents();
-    EXPECT_TRUE(holdsSound(m_device.take(0.1)));
+    EXPECT_TRUE(m_device.isOpen);
     EXPECT_EQ(m_device.timesOpened, 1);
+    EXPECT_TRUE(holdsSound(m_device.take(0.1)));
 }
 
 TEST_F(SdlAudioSinkTest, theNextSoundAfterARestOpensTheDeviceAgainAndPlaysWhole)
@@ -446,11 +300,11 @@ TEST(SdlAudioSinkWithoutSound, isSilentAndTellsEveryEndAtOnce)
     device.opens = false;
     const DeviceInUse inUse(device);
     const SdlAudioApi sdl = fakeSdl();
+    const DeviceThreadDoneAtEnd doneAtEnd;
     for (const SdlAudioApi* api : { static_cast<const SdlAudioApi*>(nullptr), &sdl }) {
         FakeSoundClock clock;
         const SoundClock::TimePoint start = clock.now();
         SdlAudioSink sink(api, clock);
-        EXPECT_FALSE(sink.hasOutput());
         sink.play(soundOf(1.0));
         bool finished = false;
         sink.whenFinished([&finished] { finished = true; });
@@ -463,12 +317,13 @@ TEST(SdlAudioSinkWithoutSound, isSilentAndTellsEveryEndAtOnce)
 // tests by hand on a computer with speakers plays nothing aloud.
 void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
 
-// SDL as loaded from the system, with its openings counted.
+// SDL as loaded from the system, with its openings counted from now on.
 const SdlAudioApi* systemSdl = nullptr;
 std::atomic<int> sdlOpenings = 0;
 
 SdlAudioApi countedSdl()
 {
+    sdlOpenings = 0;
     systemSdl = SdlAudioApi::load();
     SdlAudioApi api = *systemSdl;
     api.OpenAudioDevice = [](const char* name, int capture, const SDL_AudioSpec* wanted, SDL_AudioSpec* got, int changes) {
@@ -495,8 +350,10 @@ TEST(SdlAudioSinkOnSdl, playsToTheEndAndThenRestsEachTime)
     useDriver("dummy");
     const SdlAudioApi sdl = countedSdl();
     EventLoopClock clock;
+    const DeviceThreadDoneAtEnd doneAtEnd;
     SdlAudioSink sink(&sdl, clock);
-    ASSERT_TRUE(sink.hasOutput());
+    waitForDeviceThread();
+    ASSERT_EQ(sdlOpenings, 1) << "SDL's start opened no device";
     for (int sound = 1; sound <= 2; ++sound) {
         sink.play(soundOf(0.3));
         EXPECT_TRUE(toldEnd(sink)) << "sound " << sound;
@@ -524,10 +381,14 @@ protected:
 
 TEST_P(NoAudioDevice, isSilent)
 {
-    SdlAudioSink sink;
-    EXPECT_FALSE(sink.hasOutput());
+    const SdlAudioApi sdl = countedSdl();
+    EventLoopClock clock;
+    const DeviceThreadDoneAtEnd doneAtEnd;
+    SdlAudioSink sink(&sdl, clock);
     sink.play(soundOf(1.0));
     EXPECT_TRUE(toldEnd(sink));
+    waitForDeviceThread();
+    EXPECT_EQ(sdlOpenings, 0);
 }
 
 // ALSA without a sound card prints a dozen lines of complaint; on a computer
@@ -540,6 +401,7 @@ TEST(SdlAudioSinkOnSdl, probingForAnAlsaDeviceKeepsTheTerminalClean)
         SdlAudioSink sink;
         EXPECT_TRUE(toldEnd(sink));
     }
+    waitForDeviceThread();
     EXPECT_EQ(standardError.text(), "");
 }
 
