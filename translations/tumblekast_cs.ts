@@ -9,27 +9,27 @@
     </message>
     <message>
         <source>one</source>
-        <translation>jedna</translation>
+        <translation>jednička</translation>
     </message>
     <message>
         <source>two</source>
-        <translation>dvě</translation>
+        <translation>dvojka</translation>
     </message>
     <message>
         <source>three</source>
-        <translation>tři</translation>
+        <translation>trojka</translation>
     </message>
     <message>
         <source>four</source>
-        <translation>čtyři</translation>
+        <translation>čtyřka</translation>
     </message>
     <message>
         <source>five</source>
-        <translation>pět</translation>
+        <translation>pětka</translation>
     </message>
     <message>
         <source>six</source>
-        <translation>šest</translation>
+        <translation>šestka</translation>
     </message>
     <message>
         <source>%1, early %2</source>

@@ -9,27 +9,27 @@
     </message>
     <message>
         <source>one</source>
-        <translation>один</translation>
+        <translation>единица</translation>
     </message>
     <message>
         <source>two</source>
-        <translation>два</translation>
+        <translation>двойка</translation>
     </message>
     <message>
         <source>three</source>
-        <translation>три</translation>
+        <translation>тройка</translation>
     </message>
     <message>
         <source>four</source>
-        <translation>четыре</translation>
+        <translation>четвёрка</translation>
     </message>
     <message>
         <source>five</source>
-        <translation>пять</translation>
+        <translation>пятёрка</translation>
     </message>
     <message>
         <source>six</source>
-        <translation>шесть</translation>
+        <translation>шестёрка</translation>
     </message>
     <message>
         <source>%1, early %2</source>

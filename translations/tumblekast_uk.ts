@@ -9,27 +9,27 @@
     </message>
     <message>
         <source>one</source>
-        <translation>один</translation>
+        <translation>одиниця</translation>
     </message>
     <message>
         <source>two</source>
-        <translation>два</translation>
+        <translation>двійка</translation>
     </message>
     <message>
         <source>three</source>
-        <translation>три</translation>
+        <translation>трійка</translation>
     </message>
     <message>
         <source>four</source>
-        <translation>чотири</translation>
+        <translation>четвірка</translation>
     </message>
     <message>
         <source>five</source>
-        <translation>п’ять</translation>
+        <translation>п’ятірка</translation>
     </message>
     <message>
         <source>six</source>
-        <translation>шість</translation>
+        <translation>шістка</translation>
     </message>
     <message>
         <source>%1, early %2</source>
