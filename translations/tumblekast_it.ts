@@ -259,7 +259,7 @@
     <name>MessageBoxes</name>
     <message>
         <source>Information</source>
-        <translation>Informazione</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Confirm</source>
