@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Wheeeeeeeeeeeeeeeeeeeee</source>
-        <translation>Hűűűűűűűűűűűűűűűűűűűűűű</translation>
+        <translation>Juhéééééééééééééééééééé</translation>
     </message>
 </context>
 <context>

@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Wheeeeeeeeeeeeeeeeeeeee</source>
-        <translation>Eeeeeeeeeeeeeeeeeeeeeba</translation>
+        <translation>Ebaaaaaaaaaaaaaaaaaaaaa</translation>
     </message>
 </context>
 <context>

@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Wheeeeeeeeeeeeeeeeeeeee</source>
-        <translation>Ііііііііііііііііііііііі</translation>
+        <translation>Юхуууууууууууууууууууу</translation>
     </message>
 </context>
 <context>
