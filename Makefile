@@ -76,6 +76,7 @@ bench: build
 	xvfb-run -a bench/with_null_sink.sh $(BUILD)/bench/window_bench $(BUILD)/tumblekast
 	bench/with_null_sink.sh $(BUILD)/bench/sound_bench
 	xvfb-run -a bench/with_null_sink.sh bench/exit_bench.sh $(BUILD)/tumblekast
+	$(BUILD)/bench/language_bench
 	xvfb-run -a dbus-run-session -- bench/with_null_sink.sh $(BUILD)/bench/bus_answer_bench
 	@echo "At QT_SCALE_FACTOR=2:"
 	QT_SCALE_FACTOR=2 xvfb-run -a $(BUILD)/bench/dice_table_bench --benchmark_filter=BM_FirstRoll

@@ -16,6 +16,15 @@ bool speaksEnglish(const QLocale& locale)
     return locale.language() == QLocale::English || locale.language() == QLocale::C;
 }
 
+// Portugal's players read the Brazilian catalogue well, and the game has no
+// other Portuguese one; Qt's own texts follow it the same way.
+QLocale catalogueLocale(const QLocale& locale)
+{
+    if (locale.language() == QLocale::Portuguese)
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    return locale;
+}
+
 }
 
 GameLanguage::GameLanguage(const QStringList& uiLanguages)
@@ -25,7 +34,7 @@ GameLanguage::GameLanguage(const QStringList& uiLanguages)
     // desktop's other one. Nothing of the game writes numbers through it.
     QLocale::setDefault(QLocale(QLocale::English));
     for (const QString& language : uiLanguages) {
-        const QLocale locale(language);
+        const QLocale locale = catalogueLocale(QLocale(language));
         if (speaksEnglish(locale))
             return;
         // "nb_NO" finds tumblekast_nb_NO.qm or else tumblekast_nb.qm.

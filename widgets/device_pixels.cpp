@@ -78,8 +78,15 @@ int pictureScale(qreal ratio)
 QString pictureResource(std::string_view name, int scale)
 {
     const QString file = QString::fromStdString(look::pictureFile(name, scale));
-    const QString translated = QStringLiteral(":/images/%1/%2").arg(QLocale::languageToCode(QLocale().language()), file);
-    return QFile::exists(translated) ? translated : QStringLiteral(":/images/") + file;
+    // A language's folder is named as its catalogue is: "sv", or "pt_BR"
+    // where the catalogue is of one country's language.
+    const QLocale language;
+    for (const QString& folder : { language.name(), QLocale::languageToCode(language.language()) }) {
+        const QString translated = QStringLiteral(":/images/%1/%2").arg(folder, file);
+        if (QFile::exists(translated))
+            return translated;
+    }
+    return QStringLiteral(":/images/") + file;
 }
 
 }

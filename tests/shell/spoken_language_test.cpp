@@ -36,8 +36,9 @@ GameState totalled(GameState state, int total)
 
 }
 
-// What a screen reader is told of one turn, in Swedish: the words a player
-// hears, faces and scores included, from the same states as in English.
+// What a screen reader is told of one turn, in Swedish and in Russian: the
+// words a player hears, faces and scores included, from the same states as
+// in English.
 class SpokenLanguageTest : public QObject {
     Q_OBJECT
 
@@ -49,6 +50,7 @@ private slots:
 
 void SpokenLanguageTest::aTurnIsToldInThePlayersLanguage_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<GameState>("before");
     QTest::addColumn<GameState>("after");
     QTest::addColumn<QString>("told");
@@ -67,19 +69,26 @@ void SpokenLanguageTest::aTurnIsToldInThePlayersLanguage_data()
         last.Score[rule.row] = rule.row == Row::Yatzy ? EmptyRow : 0;
     const GameState finished = totalled(booked(last, Row::Yatzy, 56, 0), 88);
 
-    QTest::newRow("roll") << empty << first << QStringLiteral("tre, ett, fyra, ett, fem, sex.");
-    QTest::newRow("sort") << marked << sorted << QStringLiteral("ett markerad, ett, tre, fyra, fem, sex.");
-    QTest::newRow("early booking") << first << chance << QStringLiteral("Chans, 20, tidigt 10. Totalt 30.");
-    QTest::newRow("upper booking") << chance << ones << QStringLiteral("Ettor, 2. Summa 2. Totalt 32.");
-    QTest::newRow("last booking") << last << finished << QStringLiteral("Yatzy, 56. Slutsumma 88.");
+    const QString sv = QStringLiteral("sv-SE");
+    QTest::newRow("roll") << sv << empty << first << QStringLiteral("tre, ett, fyra, ett, fem, sex.");
+    QTest::newRow("sort") << sv << marked << sorted << QStringLiteral("ett markerad, ett, tre, fyra, fem, sex.");
+    QTest::newRow("early booking") << sv << first << chance << QStringLiteral("Chans, 20, tidigt 10. Totalt 30.");
+    QTest::newRow("upper booking") << sv << chance << ones << QStringLiteral("Ettor, 2. Summa 2. Totalt 32.");
+    QTest::newRow("last booking") << sv << last << finished << QStringLiteral("Yatzy, 56. Slutsumma 88.");
+    const QString ru = QStringLiteral("ru-RU");
+    QTest::newRow("roll in Russian") << ru << empty << first << QStringLiteral("тройка, единица, четвёрка, единица, пятёрка, шестёрка.");
+    QTest::newRow("sort in Russian") << ru << marked << sorted << QStringLiteral("единица отмечена, единица, тройка, четвёрка, пятёрка, шестёрка.");
+    QTest::newRow("early booking in Russian") << ru << first << chance << QStringLiteral("Шанс, 20, за скорость 10. Итого 30.");
+    QTest::newRow("last booking in Russian") << ru << last << finished << QStringLiteral("Покер, 56. Итоговый счёт 88.");
 }
 
 void SpokenLanguageTest::aTurnIsToldInThePlayersLanguage()
 {
+    QFETCH(QString, language);
     QFETCH(GameState, before);
     QFETCH(GameState, after);
     QFETCH(QString, told);
-    const GameLanguage swedish({ QStringLiteral("sv-SE") });
+    const GameLanguage speaking({ language });
     QCOMPARE(announcementBetween(before, after).text, told);
 }
 

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -122,7 +123,8 @@ QImage embeddedPicture(const QString& file)
     return QImage(QStringLiteral(":/images/") + file).convertToFormat(QImage::Format_ARGB32);
 }
 
-// Acts on the box about to open once it is there, and closes it.
+// Acts on the box about to open once it is there, and closes it. A box
+// that did not open is not inspected, which the caller counts.
 void inspectNextBox(const std::function<void(QMessageBox&)>& inspect)
 {
     QTimer::singleShot(0, [inspect] {
@@ -132,6 +134,39 @@ void inspectNextBox(const std::function<void(QMessageBox&)>& inspect)
         inspect(*box);
         box->done(QMessageBox::Cancel);
     });
+}
+
+// The captions of the boxes a test opened, and how many it meant to open.
+struct BoxCaptions {
+    QList<Caption> captions;
+    int opened = 0;
+    int expected = 0;
+};
+
+// A text folded for comparing words across their endings and accents: lower
+// case, without the marks on letters ("Lítil" and "litla" share "lit").
+QString folded(const QString& text)
+{
+    QString plain;
+    for (const QChar letter : text.normalized(QString::NormalizationForm_D)) {
+        if (letter.category() != QChar::Mark_NonSpacing)
+            plain += letter.toCaseFolded();
+    }
+    return plain;
+}
+
+// What every inflected form of a category's name keeps: the first three
+// letters of its longest word, the last of the longest ("pary" of "Dwie
+// pary", whose question asks for "dwóch par").
+QString stemOf(const QString& name)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    QString longest;
+    for (const QRegularExpressionMatch& match : word.globalMatch(folded(name))) {
+        if (match.capturedLength() >= longest.size())
+            longest = match.captured();
+    }
+    return longest.left(3);
 }
 
 }
@@ -149,6 +184,10 @@ private slots:
     void captionLettersRollAndOpenMenus();
     void picturesCarryTheCaptionsOfTheLanguage_data();
     void picturesCarryTheCaptionsOfTheLanguage();
+    void scratchQuestionsNameTheirCategory_data();
+    void scratchQuestionsNameTheirCategory();
+    void qtsOwnTextsFollowTheLanguage_data();
+    void qtsOwnTextsFollowTheLanguage();
     void englishAndUnknownLanguagesKeepTheGamesTexts_data();
     void englishAndUnknownLanguagesKeepTheGamesTexts();
 
@@ -156,7 +195,7 @@ private:
     void addLanguages();
     QList<Caption> windowCaptions(const TMainForm& form) const;
     QList<Caption> aboutCaptions(const TAboutForm& about) const;
-    QList<Caption> boxCaptions(TMainForm& form) const;
+    BoxCaptions boxCaptions(TMainForm& form) const;
 
     FormFixture m_fixture;
 };
@@ -218,10 +257,12 @@ QList<Caption> TranslatedScreensTest::aboutCaptions(const TAboutForm& about) con
 
 // The information box and a scratch question, with their titles and
 // buttons, Qt's own OK among them.
-QList<Caption> TranslatedScreensTest::boxCaptions(TMainForm& form) const
+BoxCaptions TranslatedScreensTest::boxCaptions(TMainForm& form) const
 {
-    QList<Caption> captions;
-    const auto record = [&captions](QMessageBox& box) {
+    BoxCaptions seen;
+    QList<Caption>& captions = seen.captions;
+    const auto record = [&seen, &captions](QMessageBox& box) {
+        ++seen.opened;
         // A window manager draws the title beside its own icon and buttons,
         // and cuts short a title that does not fit.
         captions << Caption { QStringLiteral("box title"), box.windowTitle(), windowTitleFont(box.devicePixelRatioF()), box.width() - TitleBarRoom };
@@ -231,19 +272,21 @@ QList<Caption> TranslatedScreensTest::boxCaptions(TMainForm& form) const
     };
     DesktopMessageBoxes boxes;
     boxes.setOwner(&form);
-    inspectNextBox(record);
-    boxes.information(playerText(translatable("Game", "Please select which dice to roll.")));
+    const auto open = [&seen, &record](const std::function<void()>& show) {
+        ++seen.expected;
+        inspectNextBox(record);
+        show();
+    };
+    open([&boxes] { boxes.information(playerText(translatable("Game", "Please select which dice to roll."))); });
     // The shortest of the texts, whose box the title alone must widen.
     form.MainMenuGameNewLocalGame->trigger();
-    inspectNextBox(record);
-    boxes.information(m_fixture.boxes.shown.last().section(QStringLiteral(": "), 1));
+    const QString shortest = m_fixture.boxes.shown.last().section(QStringLiteral(": "), 1);
+    open([&boxes, &shortest] { boxes.information(shortest); });
     for (const CategoryRule& rule : categoryRules()) {
-        if (rule.scratchQuestion.empty())
-            continue;
-        inspectNextBox(record);
-        boxes.confirm(playerText(rule.scratchQuestion));
+        if (!rule.scratchQuestion.empty())
+            open([&boxes, &rule] { boxes.confirm(playerText(rule.scratchQuestion)); });
     }
-    return captions;
+    return seen;
 }
 
 void TranslatedScreensTest::everyTextFitsAndIsDrawn_data()
@@ -266,9 +309,9 @@ void TranslatedScreensTest::everyTextFitsAndIsDrawn()
 
     QList<Caption> captions = windowCaptions(*form) + aboutCaptions(about);
     about.close();
-    const QList<Caption> boxes = boxCaptions(*form);
-    QVERIFY2(!boxes.isEmpty(), "no box was seen");
-    captions += boxes;
+    const BoxCaptions boxes = boxCaptions(*form);
+    QCOMPARE(boxes.opened, boxes.expected);
+    captions += boxes.captions;
     QStringList problems;
     for (const Caption& caption : captions)
         problems << clipped(caption) << missingLetters(caption);
@@ -330,8 +373,10 @@ void TranslatedScreensTest::captionLettersRollAndOpenMenus()
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // The key with the text a keyboard of the language sends for it, which
+    // QTest makes only for ASCII: "б" for Б.
     const auto press = [&form](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(form->windowHandle(), key, modifiers);
+        QTest::sendKeyEvent(QTest::Click, form->windowHandle(), key, QString(QChar(key)).toLower(), modifiers);
     };
     const Qt::Key roll = QKeySequence::mnemonic(form->BtnRoll->text())[0].key();
 
@@ -367,9 +412,85 @@ void TranslatedScreensTest::picturesCarryTheCaptionsOfTheLanguage()
     const QString folder = speaking.name().isEmpty() ? QString() : speaking.name() + u'/';
     for (const auto& [button, file] : { std::pair { form->BtnSort, QStringLiteral("sort.png") }, { form->BtnInvert, QStringLiteral("invert.png") } }) {
         const QImage shown = shownPicture(*button);
+        // Two missing pictures would compare equal.
+        QVERIFY2(!shown.isNull(), qPrintable(file));
         QVERIFY2(shown == embeddedPicture(folder + file), qPrintable(folder + file));
         QCOMPARE(shown == embeddedPicture(file), folder.isEmpty());
     }
+}
+
+void TranslatedScreensTest::scratchQuestionsNameTheirCategory_data()
+{
+    addLanguages();
+}
+
+// A question that lost its category's name ("Du hast kein. Streichen?")
+// leaves the player guessing which row is meant.
+void TranslatedScreensTest::scratchQuestionsNameTheirCategory()
+{
+    QFETCH(QString, language);
+    const GameLanguage speaking({ language });
+    QStringList problems;
+    for (const CategoryRule& rule : categoryRules()) {
+        if (rule.scratchQuestion.empty())
+            continue;
+        const QString caption = playerText(rule.caption);
+        const QString question = playerText(rule.scratchQuestion);
+        const QString stem = stemOf(caption);
+        if (stem.isEmpty() || !folded(question).contains(stem))
+            problems << QStringLiteral("\"%1\" does not name \"%2\"").arg(question, caption);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// Qt's own texts as Debian's Qt catalogues give them: the information box's
+// OK, and Cancel for the rest (the context menus). A language Debian has no
+// catalogue for, and a language the game does not speak, keep Qt's English.
+void TranslatedScreensTest::qtsOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("cancel");
+    const auto row = [](const char* language, const char* ok, const char* cancel) {
+        QTest::newRow(language) << QString::fromUtf8(language) << QString::fromUtf8(ok) << QString::fromUtf8(cancel);
+    };
+    row("sv", "OK", "Cancel");
+    row("da", "OK", "Annuller");
+    row("nb", "OK", "Cancel");
+    row("fi", "OK", "Peru");
+    row("de", "OK", "Abbrechen");
+    row("nl", "OK", "Annuleren");
+    row("fr", "OK", "Annuler");
+    row("es", "Aceptar", "Cancelar");
+    row("pl", "OK", "Anuluj");
+    row("it", "OK", "Annulla");
+    row("pt_BR", "OK", "Cancelar");
+    row("pt-PT", "OK", "Cancelar");
+    row("cs", "OK", "Zrušit");
+    row("ru", "OK", "Отмена");
+    row("uk", "OK", "Скасувати");
+    row("tr", "Tamam", "İptal");
+    row("hu", "OK", "Mégse");
+    row("is", "OK", "Cancel");
+    row("en", "OK", "Cancel");
+    row("ja", "OK", "Cancel");
+}
+
+void TranslatedScreensTest::qtsOwnTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, ok);
+    QFETCH(QString, cancel);
+    const GameLanguage speaking({ language });
+    QStringList buttons;
+    inspectNextBox([&buttons](QMessageBox& box) {
+        for (const QAbstractButton* button : box.buttons())
+            buttons << button->text();
+    });
+    DesktopMessageBoxes boxes;
+    boxes.information(playerText(translatable("Game", "Please select which dice to roll.")));
+    QCOMPARE(buttons, QStringList { ok });
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
 void TranslatedScreensTest::englishAndUnknownLanguagesKeepTheGamesTexts_data()
@@ -384,6 +505,10 @@ void TranslatedScreensTest::englishAndUnknownLanguagesKeepTheGamesTexts_data()
     QTest::newRow("Swedish of Finland") << QStringList { QStringLiteral("sv-FI") } << QStringLiteral("sv");
     QTest::newRow("Norwegian") << QStringList { QStringLiteral("no") } << QStringLiteral("nb");
     QTest::newRow("Norwegian Nynorsk") << QStringList { QStringLiteral("nn-NO") } << QString();
+    QTest::newRow("Portuguese") << QStringList { QStringLiteral("pt") } << QStringLiteral("pt_BR");
+    QTest::newRow("Portuguese of Portugal") << QStringList { QStringLiteral("pt-PT") } << QStringLiteral("pt_BR");
+    QTest::newRow("Russian of Ukraine") << QStringList { QStringLiteral("ru-UA") } << QStringLiteral("ru");
+    QTest::newRow("Icelandic") << QStringList { QStringLiteral("is-IS") } << QStringLiteral("is");
 }
 
 // The first of the desktop's languages that is English or ours decides;
