@@ -45,7 +45,6 @@ QImage sheetFor(qreal ratio, int cell)
 DiceImages::DiceImages(qreal ratio)
     : m_ratio(ratio)
     , m_cell(DevicePixels::at(Size, ratio))
-    , m_sheet(sheetFor(ratio, m_cell))
 {
 }
 
@@ -53,12 +52,19 @@ void DiceImages::Draw(QPainter& painter, int x, int y, int index) const
 {
     if (index < 0 || index >= Count)
         return;
-    painter.drawImage(QPoint(DevicePixels::at(x, m_ratio), DevicePixels::at(y, m_ratio)), m_sheet, source(index));
+    painter.drawImage(QPoint(DevicePixels::at(x, m_ratio), DevicePixels::at(y, m_ratio)), sheet(), source(index));
 }
 
 QImage DiceImages::picture(int index) const
 {
-    return m_sheet.copy(source(index));
+    return sheet().copy(source(index));
+}
+
+const QImage& DiceImages::sheet() const
+{
+    if (m_sheet.isNull())
+        m_sheet = sheetFor(m_ratio, m_cell);
+    return m_sheet;
 }
 
 QRect DiceImages::source(int index) const

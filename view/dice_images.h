@@ -14,7 +14,9 @@ namespace tumblekast {
 // block 4 marked). Every picture is opaque, its felt the table green.
 //
 // The pictures are kept in device pixels for one ratio of device to logical
-// pixels, taken from the set of pictures made for it.
+// pixels, taken from the set of pictures made for it. They are decoded when a
+// die is first drawn: the game's first screen shows an empty table, and
+// decoding them before it would delay the window.
 class DiceImages {
 public:
     static constexpr int Count = 30;
@@ -31,10 +33,12 @@ public:
 
 private:
     QRect source(int index) const;
+    const QImage& sheet() const;
 
     qreal m_ratio = 1;
     int m_cell = Size;
-    QImage m_sheet;
+    // Null until first needed.
+    mutable QImage m_sheet;
 };
 
 }
