@@ -191,6 +191,42 @@ private slots:
         QCOMPARE(onScreen(*m_table), expectedTable(expected.faces, expected.marks));
     }
 
+    // A window laid over the table and taken away between two frames of a
+    // roll leaves that part of the screen for the table to draw afresh, as
+    // it is at that moment: the frame of the roll, not nothing.
+    void exposedBetweenFramesTheTableDrawsTheFrameItIsAt()
+    {
+        if (m_table->devicePixelRatioF() != 1)
+            QSKIP("the offscreen platform grabs only as many device pixels as the window has logical ones");
+        QWidget window;
+        auto* table = new DiceTable([] { return true; }, *m_clock, &window);
+        auto* cover = new QWidget(&window);
+        cover->setGeometry(table->geometry());
+        QPalette red;
+        red.setColor(QPalette::Window, Qt::red);
+        cover->setPalette(red);
+        cover->setAutoFillBackground(true);
+        cover->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        table->PaintTable();
+
+        int covered = 0;
+        int framesBehind = 0;
+        m_clock->duringPause = [&] {
+            cover->show();
+            cover->repaint();
+            covered += onScreen(*table).pixel(100, 40) == QColor(Qt::red).rgb() ? 1 : 0;
+            cover->hide();
+            window.repaint(cover->geometry());
+            framesBehind += onScreen(*table) == table->image() ? 0 : 1;
+        };
+        finish(table->RollInDie(2, 5));
+
+        QCOMPARE(covered, int(m_clock->pauses.size()));
+        QCOMPARE(framesBehind, 0);
+    }
+
     // What a slot shows, as a screen reader hears it: a die that starts to
     // leave is gone at once, one that rolls or slides in counts only once
     // it has arrived, and a mark once its last frame is drawn.
