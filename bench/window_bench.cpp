@@ -61,17 +61,33 @@ void watchNewWindows(xcb_connection_t* connection)
     xcb_flush(connection);
 }
 
+// CPU time the threads the process has now have used so far, in
+// milliseconds, to the nanosecond: the scheduler's own count, which a busy
+// machine stretches less than the time the program waits for a core.
+double threadsCpuMilliseconds(pid_t pid)
+{
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        schedstat >> nanoseconds;
+        total += nanoseconds / 1e6;
+    }
+    return total;
+}
+
 struct Shown {
     xcb_window_t window = XCB_WINDOW_NONE;
     double mappedMs = 0;
     // Until the first picture the program puts into the window.
     double paintedMs = 0;
+    double cpuToPaintMs = 0;
 };
 
 // Blocks until a window with that title is mapped and painted. Every new
 // window is watched for drawing from its creation, as a window may be
 // painted as soon as it is mapped, before it could be told apart by title.
-Shown waitForPaintedWindow(xcb_connection_t* connection, std::string_view title, Clock::time_point begin)
+Shown waitForPaintedWindow(xcb_connection_t* connection, std::string_view title, pid_t pid, Clock::time_point begin)
 {
     const uint8_t damageNotify = xcb_get_extension_data(connection, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
     const auto since = [begin] { return std::chrono::duration<double, std::milli>(Clock::now() - begin).count(); };
@@ -87,10 +103,11 @@ Shown waitForPaintedWindow(xcb_connection_t* connection, std::string_view title,
         } else if (type == XCB_MAP_NOTIFY) {
             const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
             if (windowTitle(connection, window) == title)
-                shown = { window, since(), 0 };
+                shown = { window, since(), 0, 0 };
         } else if (type == damageNotify && shown.window != XCB_WINDOW_NONE
             && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == shown.window) {
             shown.paintedMs = since();
+            shown.cpuToPaintMs = threadsCpuMilliseconds(pid);
         }
         free(event);
         if (shown.paintedMs > 0)
@@ -214,11 +231,13 @@ double peakResidentMiB(pid_t pid)
 struct StartTimes {
     std::vector<double> mapped;
     std::vector<double> painted;
+    std::vector<double> cpuToPaint;
 
     void add(const Shown& shown)
     {
         mapped.push_back(shown.mappedMs);
         painted.push_back(shown.paintedMs);
+        cpuToPaint.push_back(shown.cpuToPaintMs);
     }
 };
 
@@ -266,13 +285,13 @@ int main(int argc, char** argv)
     for (int run = 0; run < starts; ++run) {
         Clock::time_point begin = Clock::now();
         pid = startProgram({ argv[1] });
-        const Shown game = waitForPaintedWindow(x.connection, WindowTitle, begin);
+        const Shown game = waitForPaintedWindow(x.connection, WindowTitle, pid, begin);
         gameTimes.add(game);
         window = game.window;
         const auto [width, height] = windowSize(x.connection, window);
         begin = Clock::now();
         barePid = startProgram({ BareWindow, std::string(BareTitle), std::to_string(width), std::to_string(height) });
-        bareTimes.add(waitForPaintedWindow(x.connection, BareTitle, begin));
+        bareTimes.add(waitForPaintedWindow(x.connection, BareTitle, barePid, begin));
         if (run + 1 < starts) {
             stopProgram(pid);
             stopProgram(barePid);
@@ -281,6 +300,7 @@ int main(int argc, char** argv)
     std::printf("%d starts each, medians:\n", starts);
     reportBeside("start to window shown", "ms", median(gameTimes.mapped), median(bareTimes.mapped));
     reportBeside("start to first paint", "ms", median(gameTimes.painted), median(bareTimes.painted));
+    reportBeside("CPU time to first paint", "ms", median(gameTimes.cpuToPaint), median(bareTimes.cpuToPaint));
 
     // The last game stays open: let it settle, then watch it idle.
     std::this_thread::sleep_for(std::chrono::seconds(2));
