@@ -671,7 +671,15 @@ void AccessibilityTest::theLastBookingEndsWithTheFinalTotal()
 
     QCOMPARE(m_fixture.boxes.shown.constLast(), QStringLiteral("Information: Wheeeeeeeeeeeeeeeeeeeee"));
     const int total = m_form->game().state().Score[Row::Total];
-    QCOMPARE(heard.spoken, (QStringList { "Yatzy, 56, early 10", QStringLiteral("Scores, Yatzy, 56, early 10. Final total %1.").arg(total) }));
+    const QString finalText = QStringLiteral("Scores, Yatzy, 56, early 10. Final total %1.").arg(total);
+    QCOMPARE(heard.spoken, (QStringList { "Yatzy, 56, early 10", finalText }));
+
+    // A busy reader asks what the scores were brought into focus to tell
+    // only after the keyboard focus has come back to the window with it,
+    // which takes the reader's focus along.
+    emit qApp->focusObjectChanged(m_form.get());
+    QAccessibleInterface* scores = accessible(m_form->scoreSheet().findChild<QWidget*>(QStringLiteral("ImgScores")));
+    QCOMPARE(scores->text(QAccessible::Name) + QStringLiteral(", ") + scores->text(QAccessible::Description), finalText);
 }
 
 void AccessibilityTest::scoreCellsLieOverTheGrid_data()
