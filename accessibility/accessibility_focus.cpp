@@ -61,6 +61,7 @@ void AccessibilityFocus::moveTo(const QList<Candidate>& candidates)
     if (chosen == candidates.end())
         return;
     m_focus = QAccessible::uniqueId(chosen->target);
+    m_described = m_focus;
     m_description = chosen->description;
     QAccessibleEvent event(chosen->target, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
@@ -79,7 +80,7 @@ void AccessibilityFocus::addFocusState(const QAccessibleInterface* iface, QAcces
 
 std::optional<QString> AccessibilityFocus::description(const QAccessibleInterface* iface) const
 {
-    if (!isOn(iface))
+    if (m_described == 0 || QAccessible::accessibleInterface(m_described) != iface)
         return std::nullopt;
     return m_description;
 }

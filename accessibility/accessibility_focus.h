@@ -41,7 +41,10 @@ public:
     bool isOn(const QAccessibleInterface* iface) const;
     // Marks an interface in focus as focused, and every one as focusable.
     void addFocusState(const QAccessibleInterface* iface, QAccessible::State& state) const;
-    // The description an interface has while it is in focus, if any.
+    // The description an interface was last brought into focus with, if it
+    // was the last one presented. It outlives the focus: a busy reader may
+    // ask for it only after the keyboard focus has moved on, as it does when
+    // the window is active again after a box.
     std::optional<QString> description(const QAccessibleInterface* iface) const;
 
 private:
@@ -49,6 +52,8 @@ private:
     void presentWaiting();
 
     QAccessible::Id m_focus = 0;
+    // The last one presented, and what it was brought to tell.
+    QAccessible::Id m_described = 0;
     QString m_description;
     // Kept by id: an interface may go while it waits.
     QList<std::pair<QAccessible::Id, QString>> m_waiting;

@@ -2,8 +2,8 @@
 
 #include "accessible_press.h"
 #include "announcements.h"
+#include "accessibility_focus.h"
 #include "dice_table.h"
-#include "game_accessibility.h"
 #include "table_layout.h"
 
 #include <QCoreApplication>
@@ -14,28 +14,30 @@ namespace {
 
 class SlotAccessible final : public AccessiblePart, public QAccessibleActionInterface {
 public:
-    SlotAccessible(DiceTable* table, int slot, const GameAccessibility& game)
+    SlotAccessible(DiceTable* table, int slot, const AccessibilityFocus& focus)
         : AccessiblePart(table)
         , m_table(table)
         , m_slot(slot)
-        , m_game(game)
+        , m_focus(focus)
     {
     }
 
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QRect rect() const override { return onScreen(TableLayout::slotRect(m_slot)); }
 
+    // Read from the table as it is now, mid-roll too: a die that is leaving
+    // is no longer in its slot, however the game counts it meanwhile.
     QString text(QAccessible::Text type) const override
     {
-        return type == QAccessible::Name ? dieName(m_slot, m_game.state().Dice[m_slot]) : QString();
+        return type == QAccessible::Name ? dieName(m_slot, m_table->slotLook(m_slot).face) : QString();
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = partState();
         state.checkable = true;
-        state.checked = m_game.state().RollMark[m_slot];
-        m_game.focus().addFocusState(this, state);
+        state.checked = m_table->slotLook(m_slot).marked;
+        m_focus.addFocusState(this, state);
         return state;
     }
 
@@ -65,16 +67,16 @@ private:
     // Never used once the table has gone: the part is then invalid.
     DiceTable* m_table;
     int m_slot;
-    const GameAccessibility& m_game;
+    const AccessibilityFocus& m_focus;
 };
 
 }
 
-DiceTableAccessible::DiceTableAccessible(DiceTable* table, const GameAccessibility& game)
-    : FocusableWidgetAccessible(table, QAccessible::Grouping, QCoreApplication::translate("Announcements", "Dice table"), game.focus())
+DiceTableAccessible::DiceTableAccessible(DiceTable* table, const AccessibilityFocus& focus)
+    : FocusableWidgetAccessible(table, QAccessible::Grouping, QCoreApplication::translate("Announcements", "Dice table"), focus)
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
-        m_slots.add(new SlotAccessible(table, slot, game));
+        m_slots.add(new SlotAccessible(table, slot, focus));
 }
 
 int DiceTableAccessible::childCount() const { return m_slots.count(); }

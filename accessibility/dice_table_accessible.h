@@ -6,17 +6,16 @@
 namespace tumblekast {
 
 class DiceTable;
-class GameAccessibility;
 
 // The dice table as screen readers meet it: a group of six check boxes, one a
 // slot from left to right, each named by its die and face and checked while
-// the die is marked for the next roll. Pressing or toggling one is a press on
-// its slot, so the game answers it as it answers a click. The group's
-// description, while it is in focus, is what the last roll, sort or
-// inversion left on it.
+// the die is marked for the next roll, as the table shows them. Pressing or
+// toggling one is a press on its slot, so the game answers it as it answers
+// a click. The group's description, once it has been brought into focus, is
+// what the last roll, sort or inversion left on it.
 class DiceTableAccessible final : public FocusableWidgetAccessible {
 public:
-    DiceTableAccessible(DiceTable* table, const GameAccessibility& game);
+    DiceTableAccessible(DiceTable* table, const AccessibilityFocus& focus);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

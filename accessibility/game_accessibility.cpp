@@ -25,7 +25,7 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object)
 {
     GameAccessibility& game = *s_installed;
     if (auto* table = qobject_cast<DiceTable*>(object))
-        return new DiceTableAccessible(table, game);
+        return new DiceTableAccessible(table, game.focus());
     if (auto* grid = qobject_cast<ScoreGrid*>(object)) {
         if (auto* sheet = qobject_cast<ScoreSheet*>(grid->parentWidget()))
             return new ScoreGridAccessible(grid, sheet, game);
@@ -76,23 +76,40 @@ GameAccessibility::~GameAccessibility()
 
 void GameAccessibility::follow(const Game& game, DiceTable& table, ScoreSheet& sheet, QAbstractButton& rollButton)
 {
+    stopFollowing();
     m_game = &game;
     m_table = &table;
     m_sheet = &sheet;
     m_rollButton = &rollButton;
     m_told = game.state();
-    connect(&sheet, &ScoreSheet::selectionChanged, this, &GameAccessibility::presentSelection);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        m_toldDice[slot] = table.slotLook(slot);
+    m_connections = {
+        connect(&sheet, &ScoreSheet::selectionChanged, this, &GameAccessibility::presentSelection),
+        connect(&table, &DiceTable::slotLookChanged, this, &GameAccessibility::followSlot),
+    };
+}
+
+void GameAccessibility::stopFollowing()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_game = nullptr;
+    m_table = nullptr;
+    m_sheet = nullptr;
+    m_rollButton = nullptr;
 }
 
 const GameState& GameAccessibility::state() const
 {
     static const GameState fresh;
-    return m_game && m_table ? m_game->state() : fresh;
+    return m_game ? m_game->state() : fresh;
 }
 
 void GameAccessibility::actionFinished()
 {
-    if (!m_table || !m_sheet || !m_rollButton)
+    if (!m_game)
         return;
     const GameState before = std::exchange(m_told, m_game->state());
     announce(before, m_told);
@@ -118,11 +135,10 @@ void GameAccessibility::announce(const GameState& before, const GameState& after
     case Announcement::Subject::Dice:
         m_focus.present({ { dice, announcement.text }, { roll, announcement.text } });
         break;
+    // The die in focus has told of its change as it happened.
     case Announcement::Subject::Die: {
         QAccessibleInterface* die = dice->child(announcement.slot - 1);
-        if (m_focus.isOn(die))
-            tellCheckedChanged(die);
-        else
+        if (!m_focus.isOn(die))
             m_focus.present({ { die, {} } });
         break;
     }
@@ -133,23 +149,42 @@ void GameAccessibility::announce(const GameState& before, const GameState& after
     tellChangedParts(before, after);
 }
 
+// The die in focus, if any, has told of each change already, or has just
+// been presented as it is.
 void GameAccessibility::tellChangedParts(const GameState& before, const GameState& after)
 {
-    QAccessibleInterface* dice = tableInterface(m_table);
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        QAccessibleInterface* die = dice->child(slot - 1);
-        if (m_focus.isOn(die))
-            continue;
-        if (before.Dice[slot] != after.Dice[slot])
-            tell(die, QAccessible::NameChanged);
-        if (before.RollMark[slot] != after.RollMark[slot])
-            tellCheckedChanged(die);
+        if (m_focus.isOn(tableInterface(m_table)->child(slot - 1)))
+            m_toldDice[slot] = m_table->slotLook(slot);
+        else
+            tellChangedDie(slot);
     }
     QAccessibleTableInterface* scores = gridInterface(m_sheet)->tableInterface();
     for (int row = 1; row <= ScoreRowCount; ++row) {
         if (before.Score[row] != after.Score[row])
             tell(scores->cellAt(row - 1, 0), QAccessible::NameChanged);
     }
+}
+
+void GameAccessibility::tellChangedDie(int slot)
+{
+    const DiceTable::SlotLook now = m_table->slotLook(slot);
+    const DiceTable::SlotLook told = std::exchange(m_toldDice[slot], now);
+    QAccessibleInterface* die = tableInterface(m_table)->child(slot - 1);
+    if (now.face != told.face)
+        tell(die, QAccessible::NameChanged);
+    if (now.marked != told.marked)
+        tellCheckedChanged(die);
+}
+
+// The reader follows the die in focus, and keeps what it knows of it: a die
+// marked a moment ago that the next roll takes away is told as it goes, and
+// not left checked in the reader's mind while the table shows it empty. The
+// others are told once the input is done, once.
+void GameAccessibility::followSlot(int slot)
+{
+    if (m_focus.isOn(tableInterface(m_table)->child(slot - 1)))
+        tellChangedDie(slot);
 }
 
 // "Chance, 23": the category's button in focus, with what booking it would

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "accessibility_focus.h"
+#include "dice_table.h"
 #include "game_state.h"
 
 #include <QObject>
-#include <QPointer>
 
+#include <array>
 #include <optional>
 
 class QAbstractButton;
 
 namespace tumblekast {
 
-class DiceTable;
 class Game;
 class ScoreSheet;
 
@@ -31,8 +31,12 @@ public:
     GameAccessibility& operator=(const GameAccessibility&) = delete;
 
     // The game to report, and the parts of the window that show it. Until
-    // they go, their own signals and actionFinished() tell what changed.
+    // stopFollowing(), their own signals and actionFinished() tell what
+    // changed.
     void follow(const Game& game, DiceTable& table, ScoreSheet& sheet, QAbstractButton& rollButton);
+    // The game and its window are about to go: nothing of them is read or
+    // told from now on.
+    void stopFollowing();
     // The game has handled a piece of input to its end.
     void actionFinished();
 
@@ -44,14 +48,20 @@ public:
 private:
     void announce(const GameState& before, const GameState& after);
     void tellChangedParts(const GameState& before, const GameState& after);
+    void tellChangedDie(int slot);
+    void followSlot(int slot);
     void presentSelection(std::optional<int> row);
 
     AccessibilityFocus m_focus;
+    // All four set while a game is followed, none otherwise.
     const Game* m_game = nullptr;
-    QPointer<DiceTable> m_table;
-    QPointer<ScoreSheet> m_sheet;
-    QPointer<QAbstractButton> m_rollButton;
+    DiceTable* m_table = nullptr;
+    ScoreSheet* m_sheet = nullptr;
+    QAbstractButton* m_rollButton = nullptr;
+    QList<QMetaObject::Connection> m_connections;
     GameState m_told;
+    // What the reader was last told each slot shows.
+    std::array<DiceTable::SlotLook, SlotCount + 1> m_toldDice {};
 };
 
 }

@@ -64,6 +64,7 @@ void BM_FirstRoll(benchmark::State& state)
 {
     double total = 0;
     double best = 1e9;
+    double first = 0;
     for (auto _ : state) {
         g_table->PaintTable();
         const auto start = std::chrono::steady_clock::now();
@@ -72,11 +73,15 @@ void BM_FirstRoll(benchmark::State& state)
         state.SetIterationTime(took.count());
         total += took.count();
         best = std::min(best, took.count());
+        if (first == 0)
+            first = took.count();
     }
     // Other programs on the machine only ever make a roll slower, so the best
     // run shows the table's own cost; the mean shows what the player may see.
     state.counters["of_pauses"] = total / double(state.iterations()) / FirstRollPauses;
     state.counters["best_of_pauses"] = best / FirstRollPauses;
+    // The table's very first roll, which draws the first dice it ever shows.
+    state.counters["first_of_pauses"] = first / FirstRollPauses;
 }
 
 }

@@ -1,17 +1,19 @@
 // Starts the game under the X server in $DISPLAY and measures what a player
-// notices of its weight: how long until the window is on screen, how much
-// memory it holds, and how much CPU it burns and how often it wakes while
-// nobody touches it, before and after a roll with sound.
+// notices of its weight: how long until the window is on screen and painted,
+// and how much memory it holds, each beside a bare Qt window of the same size
+// started in turn with it; then how much CPU the game burns and how often it
+// wakes while nobody touches it, before and after a roll with sound.
 //
 //     window_bench <path to tumblekast> [starts]
 
 #include "version.h"
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,6 +32,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::string_view WindowTitle = tumblekast::ApplicationTitle;
+constexpr std::string_view BareTitle = "Bare Qt window";
+constexpr const char* BareWindow = BARE_WINDOW;
 
 struct XConnection {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -52,20 +57,66 @@ void watchNewWindows(xcb_connection_t* connection)
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_damage_query_version_unchecked(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION);
     xcb_flush(connection);
 }
 
-// Blocks until a window with the game's title is mapped, and gives it.
-xcb_window_t waitForGameWindow(xcb_connection_t* connection)
+// CPU time the threads the process has now have used so far, in
+// milliseconds, to the nanosecond: the scheduler's own count, which a busy
+// machine stretches less than the time the program waits for a core.
+double threadsCpuMilliseconds(pid_t pid)
 {
-    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-        const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
-        free(event);
-        if (mapped && windowTitle(connection, window) == WindowTitle)
-            return window;
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        schedstat >> nanoseconds;
+        total += nanoseconds / 1e6;
     }
-    return XCB_WINDOW_NONE;
+    return total;
+}
+
+struct Shown {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    double mappedMs = 0;
+    // Until the first picture the program puts into the window.
+    double paintedMs = 0;
+    double cpuToPaintMs = 0;
+};
+
+// Blocks until a window with that title is mapped and painted. Every new
+// window is watched for drawing from its creation, as a window may be
+// painted as soon as it is mapped, before it could be told apart by title.
+Shown waitForPaintedWindow(xcb_connection_t* connection, std::string_view title, pid_t pid, Clock::time_point begin)
+{
+    const uint8_t damageNotify = xcb_get_extension_data(connection, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
+    const auto since = [begin] { return std::chrono::duration<double, std::milli>(Clock::now() - begin).count(); };
+    std::vector<xcb_damage_damage_t> damages;
+    Shown shown;
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            damages.push_back(xcb_generate_id(connection));
+            xcb_damage_create(connection, damages.back(), reinterpret_cast<xcb_create_notify_event_t*>(event)->window,
+                XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(connection);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+            if (windowTitle(connection, window) == title)
+                shown = { window, since(), 0, 0 };
+        } else if (type == damageNotify && shown.window != XCB_WINDOW_NONE
+            && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == shown.window) {
+            shown.paintedMs = since();
+            shown.cpuToPaintMs = threadsCpuMilliseconds(pid);
+        }
+        free(event);
+        if (shown.paintedMs > 0)
+            break;
+    }
+    for (const xcb_damage_damage_t damage : damages)
+        xcb_damage_destroy(connection, damage);
+    xcb_flush(connection);
+    return shown;
 }
 
 xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
@@ -105,18 +156,21 @@ void pressSpace(xcb_connection_t* connection, xcb_window_t window)
     xcb_flush(connection);
 }
 
-pid_t startGame(const char* path)
+pid_t startProgram(const std::vector<std::string>& arguments)
 {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    char* const argv[] = { const_cast<char*>(path), nullptr };
-    if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) {
-        std::perror("cannot start the game");
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        std::perror(argv[0]);
         std::exit(1);
     }
     return pid;
 }
 
-void stopGame(pid_t pid)
+void stopProgram(pid_t pid)
 {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
@@ -174,6 +228,37 @@ double peakResidentMiB(pid_t pid)
     return 0;
 }
 
+struct StartTimes {
+    std::vector<double> mapped;
+    std::vector<double> painted;
+    std::vector<double> cpuToPaint;
+
+    void add(const Shown& shown)
+    {
+        mapped.push_back(shown.mappedMs);
+        painted.push_back(shown.paintedMs);
+        cpuToPaint.push_back(shown.cpuToPaintMs);
+    }
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void reportBeside(const char* what, const char* unit, double game, double bare)
+{
+    std::printf("%s: game %.1f %s, bare Qt window %.1f %s, x%.2f\n", what, game, unit, bare, unit, game / bare);
+}
+
+std::pair<int, int> windowSize(xcb_connection_t* connection, xcb_window_t window)
+{
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &free);
+    return geometry ? std::pair<int, int>(geometry->width, geometry->height) : std::pair<int, int>(400, 300);
+}
+
 }
 
 int main(int argc, char** argv)
@@ -190,25 +275,38 @@ int main(int argc, char** argv)
     }
     watchNewWindows(x.connection);
 
-    std::vector<double> startupMs;
+    // The two programs start in turn, so that whatever else the machine
+    // does meanwhile weighs on both alike.
+    StartTimes gameTimes;
+    StartTimes bareTimes;
     pid_t pid = 0;
+    pid_t barePid = 0;
     xcb_window_t window = XCB_WINDOW_NONE;
     for (int run = 0; run < starts; ++run) {
-        const Clock::time_point begin = Clock::now();
-        pid = startGame(argv[1]);
-        window = waitForGameWindow(x.connection);
-        startupMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
-        if (run + 1 < starts)
-            stopGame(pid);
+        Clock::time_point begin = Clock::now();
+        pid = startProgram({ argv[1] });
+        const Shown game = waitForPaintedWindow(x.connection, WindowTitle, pid, begin);
+        gameTimes.add(game);
+        window = game.window;
+        const auto [width, height] = windowSize(x.connection, window);
+        begin = Clock::now();
+        barePid = startProgram({ BareWindow, std::string(BareTitle), std::to_string(width), std::to_string(height) });
+        bareTimes.add(waitForPaintedWindow(x.connection, BareTitle, barePid, begin));
+        if (run + 1 < starts) {
+            stopProgram(pid);
+            stopProgram(barePid);
+        }
     }
-    std::sort(startupMs.begin(), startupMs.end());
-    std::printf("start to window shown: median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d starts)\n",
-        startupMs[startupMs.size() / 2], startupMs.front(), startupMs.back(), starts);
+    std::printf("%d starts each, medians:\n", starts);
+    reportBeside("start to window shown", "ms", median(gameTimes.mapped), median(bareTimes.mapped));
+    reportBeside("start to first paint", "ms", median(gameTimes.painted), median(bareTimes.painted));
+    reportBeside("CPU time to first paint", "ms", median(gameTimes.cpuToPaint), median(bareTimes.cpuToPaint));
 
     // The last game stays open: let it settle, then watch it idle.
     std::this_thread::sleep_for(std::chrono::seconds(2));
+    reportBeside("peak resident memory", "MiB", peakResidentMiB(pid), peakResidentMiB(barePid));
+    stopProgram(barePid);
     reportIdle(pid, "before any sound");
-    std::printf("peak resident memory: %.1f MiB\n", peakResidentMiB(pid));
 
     // A roll of six dice sounds for about 2.8 s (the shake, then the rolling
     // while the dice roll in); half a second later the game is idle again.
@@ -217,6 +315,6 @@ int main(int argc, char** argv)
     pressSpace(x.connection, window);
     std::this_thread::sleep_for(std::chrono::seconds(5));
     reportIdle(pid, "after a roll with sound");
-    stopGame(pid);
+    stopProgram(pid);
     return 0;
 }

@@ -15,7 +15,7 @@ TEST_PACKAGES="
     libgtest-dev libbenchmark-dev qt6-base-private-dev
     clang libclang-rt-dev lld
     xvfb xauth libxcb1-dev dbus-daemon
-    pulseaudio xdotool
+    pulseaudio xdotool libxcb-damage0-dev
     desktop-file-utils appstream
     dpkg-dev file lintian
 "

@@ -58,5 +58,8 @@ int main(int argc, char* argv[])
     // game's icon too.
     QApplication::setWindowIcon(MainForm.windowIcon());
     MainForm.show();
-    return application.exec();
+    const int status = application.exec();
+    // The game goes with the window; from here on the reader is told nothing of it.
+    accessibility.stopFollowing();
+    return status;
 }

@@ -45,7 +45,6 @@ QImage sheetFor(qreal ratio, int cell)
 DiceImages::DiceImages(qreal ratio)
     : m_ratio(ratio)
     , m_cell(DevicePixels::at(Size, ratio))
-    , m_sheet(sheetFor(ratio, m_cell))
 {
 }
 
@@ -53,12 +52,26 @@ void DiceImages::Draw(QPainter& painter, int x, int y, int index) const
 {
     if (index < 0 || index >= Count)
         return;
-    painter.drawImage(QPoint(DevicePixels::at(x, m_ratio), DevicePixels::at(y, m_ratio)), m_sheet, source(index));
+    painter.drawImage(QPoint(DevicePixels::at(x, m_ratio), DevicePixels::at(y, m_ratio)), sheet(), source(index));
 }
 
 QImage DiceImages::picture(int index) const
 {
-    return m_sheet.copy(source(index));
+    return sheet().copy(source(index));
+}
+
+void DiceImages::decodeAhead()
+{
+    if (!decodingBegun())
+        m_sheet = std::async(std::launch::async, sheetFor, m_ratio, m_cell).share();
+}
+
+// Waits for the pictures if they are being decoded ahead, or decodes them now.
+const QImage& DiceImages::sheet() const
+{
+    if (!decodingBegun())
+        m_sheet = std::async(std::launch::deferred, sheetFor, m_ratio, m_cell).share();
+    return m_sheet.get();
 }
 
 QRect DiceImages::source(int index) const

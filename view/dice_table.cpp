@@ -6,8 +6,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace tumblekast {
 
@@ -53,6 +55,8 @@ DiceTable::DiceTable(std::function<bool()> animate, EventClock& clock, QWidget* 
 
 void DiceTable::PaintTable()
 {
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        showInSlot(slot, NoPicture);
     drawEmptyTable();
     showFrame(rect());
 }
@@ -72,7 +76,7 @@ Task<> DiceTable::RollInDie(int slot, int face)
         // The edge changes only where the die covered it, inside this rectangle.
         showFrame(QRect(x, SlotTop, SlotSize + Step, SlotSize));
         if (x == last)
-            m_shown[slot] = plainImage(face);
+            showInSlot(slot, plainImage(face));
         co_await pause(RollPause);
     }
 }
@@ -80,7 +84,7 @@ Task<> DiceTable::RollInDie(int slot, int face)
 Task<> DiceTable::DropDie(int slot, int face)
 {
     const int x = slotLeft(slot);
-    m_shown[slot] = NoPicture;
+    showInSlot(slot, NoPicture);
     if (!m_animate()) {
         clear(x, SlotTop, x + SlotSize, SlotTop + SlotSize);
         showFrame(slotRect(slot));
@@ -100,7 +104,7 @@ Task<> DiceTable::SlideDie(int fromSlot, int toSlot, int face)
 {
     const int first = slotLeft(fromSlot);
     const int last = slotLeft(toSlot);
-    m_shown[fromSlot] = NoPicture;
+    showInSlot(fromSlot, NoPicture);
     if (!m_animate()) {
         settle(toSlot, plainImage(face));
         clear(first, SlotTop, first + SlotSize + Step, SlotTop + SlotSize);
@@ -112,7 +116,7 @@ Task<> DiceTable::SlideDie(int fromSlot, int toSlot, int face)
         clear(x + SlotSize, SlotTop, x + SlotSize + Step, SlotTop + SlotSize);
         showFrame(QRect(x, SlotTop, SlotSize + Step, SlotSize));
         if (x == last)
-            m_shown[toSlot] = plainImage(face);
+            showInSlot(toSlot, plainImage(face));
         co_await pause(RollPause);
     }
 }
@@ -153,13 +157,26 @@ void DiceTable::RedrawDice(const DiceRow& dice, const MarkRow& marks)
 
 void DiceTable::settle(int slot, int index)
 {
-    m_shown[slot] = index;
+    showInSlot(slot, index);
     drawDie(index, slotLeft(slot), SlotTop);
+}
+
+void DiceTable::showInSlot(int slot, int index)
+{
+    if (std::exchange(m_shown[slot], index) != index)
+        emit slotLookChanged(slot);
+}
+
+DiceTable::SlotLook DiceTable::slotLook(int slot) const
+{
+    const int index = m_shown.at(slot);
+    if (index == NoPicture)
+        return {};
+    return { index % FaceCountMax + 1, index >= markedImage(1) };
 }
 
 void DiceTable::drawEmptyTable()
 {
-    m_shown.fill(NoPicture);
     m_image.fill(TableGreen);
     fillDevice(QRect(0, 0, m_image.width(), frameWidth()), FrameBlack);
     fillDevice(QRect(0, 0, frameWidth(), m_image.height()), FrameBlack);
@@ -175,14 +192,13 @@ void DiceTable::followScreen()
     const qreal ratio = devicePixelRatioF();
     if (ratio == m_ratio)
         return;
-    const std::array<int, SlotCount + 1> shown = m_shown;
     m_ratio = ratio;
     m_image = DevicePixels::image({ Width, Height }, m_ratio, QImage::Format_RGB32);
     m_dice = DiceImages(m_ratio);
     drawEmptyTable();
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        if (shown[slot] != NoPicture)
-            settle(slot, shown[slot]);
+        if (m_shown[slot] != NoPicture)
+            drawDie(m_shown[slot], slotLeft(slot), SlotTop);
     }
 }
 
@@ -192,6 +208,10 @@ void DiceTable::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     DevicePixels::drawOneForOne(painter, m_image, size());
+    // Once the table is on screen, its dice are made ready for the first
+    // roll, which would otherwise stop to decode them.
+    if (!m_dice.decodingBegun())
+        QTimer::singleShot(0, this, [this] { m_dice.decodeAhead(); });
 }
 
 void DiceTable::mousePressEvent(QMouseEvent* event)

@@ -46,12 +46,24 @@ public:
 
     const QImage& image() const { return m_image; }
 
+    // What a slot shows between animations: its die's face, 0 for none, and
+    // whether the die is marked. A die on its way out has left its slot
+    // already; one on its way in counts once it has arrived.
+    struct SlotLook {
+        int face = 0;
+        bool marked = false;
+        bool operator==(const SlotLook&) const = default;
+    };
+    SlotLook slotLook(int slot) const;
+
     // Reports a press on a slot exactly as a left press on its square does.
     void pressSlot(int slot);
 
 signals:
     // A left press on the square of a slot, empty or not (`ImgTableMouseDown`).
     void diePressed(int slot);
+    // What `slot` shows has changed.
+    void slotLookChanged(int slot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +74,7 @@ private:
     void followScreen();
     // Draws picture `index` whole in a slot, which then shows it.
     void settle(int slot, int index);
+    void showInSlot(int slot, int index);
     void fill(const QRect& logical, QColor colour);
     void fillDevice(const QRect& device, QColor colour);
     int frameWidth() const;

@@ -40,7 +40,9 @@ void press(QAccessibleInterface* iface, const QString& action = QAccessibleActio
 // "Cell 19,1 name" (row, player), "Dice table focus", "Roll (2nd) focus".
 // `spoken` has what a screen reader that presents only the object in focus
 // says: a newly focused object with its name, description and check state,
-// a new check state of the object in focus, and nothing else. It stands in for the
+// a new check state of the object in focus, and nothing else. `dice` has
+// every event of a die with what the die said of itself as it was sent:
+// "Die 3 checked: Die 3: empty, not checked". It stands in for the
 // desktop's bridge, as Qt's own tests do: the layer hands events to an
 // installed handler only while accessibility is switched on, which the
 // offscreen platform never does by itself, and it takes a plain function,
@@ -66,6 +68,7 @@ public:
 
     QStringList parts;
     QStringList spoken;
+    QStringList dice;
 
 private:
     static void record(QAccessibleEvent* event) { s_current->write(*event); }
@@ -81,6 +84,8 @@ private:
         const QString part = partName(iface).isEmpty() && focusEvent ? nameOf(iface) : partName(iface);
         if (!part.isEmpty())
             parts << part + u' ' + what(event);
+        if (iface->parent() == m_dice)
+            dice << part + u' ' + what(event) + QStringLiteral(": ") + nameOf(iface) + QStringLiteral(", ") + checkState(iface);
         if (focusEvent)
             spoken << QStringList { nameOf(iface), iface->text(QAccessible::Description), checkState(iface) }
                           .filter(QRegularExpression(QStringLiteral(".")))
@@ -153,6 +158,7 @@ private slots:
     void dieActionMarksLikeAClick_data();
     void dieActionMarksLikeAClick();
     void dieActionDuringARollWaitsForTheRoll();
+    void aDieRolledAwayIsNeverToldAsChecked();
     void pressWhileABoxIsOpenIsDropped_data();
     void pressWhileABoxIsOpenIsDropped();
     void bigButtonsAreNamed_data();
@@ -194,6 +200,7 @@ void AccessibilityTest::init()
 
 void AccessibilityTest::cleanup()
 {
+    m_accessibility.stopFollowing();
     m_form.reset();
 }
 
@@ -279,7 +286,9 @@ void AccessibilityTest::finishedChangesAreAnnouncedOnce_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("script");
     QTest::addColumn<bool>("animated");
-    // In any order; a part that changes twice is listed twice.
+    // What the die in focus tells as it changes and the move of the focus
+    // first, in order; then the rest in any order. A part that changes twice
+    // is listed twice.
     QTest::addColumn<QStringList>("events");
 
     // The reader follows the object in focus and hears of the others only
@@ -296,20 +305,22 @@ void AccessibilityTest::finishedChangesAreAnnouncedOnce_data()
     QTest::newRow("a refused click tells nothing") << "" << "2" << false << QStringList {};
     const QStringList allChecked { "Die 1 checked", "Die 2 checked", "Die 3 checked", "Die 4 checked",
         "Die 5 checked", "Die 6 checked" };
-    QTest::newRow("inverted marks") << "R 1" << "I" << true << QStringList { "Dice table focus" } + allChecked;
+    QTest::newRow("inverted marks, the die in focus first")
+        << "R 1" << "I" << true << QStringList { "Die 1 checked", "Dice table focus" } + allChecked.mid(1);
     QTest::newRow("inverted again, told by the roll button, as the table is in focus")
         << "R 1 I" << "I" << true << QStringList { "Roll (2nd) focus" } + allChecked;
     // 3 1x 4 1 5 6 becomes 1x 1 3 4 5 6: the second slot keeps its face.
     QTest::newRow("sorted, only changed faces and marks")
         << "R 2" << "S" << false
-        << QStringList { "Dice table focus", "Die 1 name", "Die 1 checked", "Die 2 checked", "Die 3 name",
+        << QStringList { "Die 2 checked", "Dice table focus", "Die 1 name", "Die 1 checked", "Die 3 name",
                "Die 4 name" };
     // 3 1x 4 1x 5 6 becomes 3 4 5 6 2 2: each changed slot once, however
-    // often it changed on the way.
+    // often it changed on the way, but for the die in focus, which leaves
+    // and is replaced by the six.
     QTest::newRow("drops, slides and a roll each once")
         << "R 2 4" << "R" << true
-        << QStringList { "Roll (3rd) focus", "Die 2 name", "Die 2 checked", "Die 3 name", "Die 4 name",
-               "Die 4 checked", "Die 5 name", "Die 6 name" };
+        << QStringList { "Die 4 name", "Die 4 checked", "Die 4 name", "Roll (3rd) focus", "Die 2 name",
+               "Die 2 checked", "Die 3 name", "Die 5 name", "Die 6 name" };
     QTest::newRow("a booking writes its cell and the total, and the dice leave")
         << "R" << "C" << true << QStringList { "Scores focus", "Cell 19,1 name", "Cell 21,1 name" } + rolledIn;
 }
@@ -333,8 +344,8 @@ void AccessibilityTest::finishedChangesAreAnnouncedOnce()
     const auto pauses = qsizetype(m_fixture.clock.pauses.size());
     if (animated)
         QVERIFY2(pauses > events.size(), qPrintable(QString::number(pauses)));
-    // What the reader says comes first, then the rest in any order.
-    QCOMPARE(heard.parts.mid(0, 1), events.mid(0, 1));
+    const qsizetype inOrder = std::max<qsizetype>(events.indexOf(QRegularExpression(QStringLiteral(" focus$"))) + 1, 1);
+    QCOMPARE(heard.parts.mid(0, inOrder), events.mid(0, inOrder));
     heard.parts.sort();
     events.sort();
     QCOMPARE(heard.parts, events);
@@ -392,6 +403,37 @@ void AccessibilityTest::dieActionDuringARollWaitsForTheRoll()
     QCOMPARE(nameOf(die(6)), QStringLiteral("Die 6: six"));
     QVERIFY(die(6)->state().checked);
     QVERIFY(m_form->game().state().RollMark[6]);
+}
+
+// The die just marked has the reader's focus when the roll that waited for
+// the mark takes it away. The reader is told of the die as the table shows
+// it: gone, then the die that slides into its slot, never the marked die that
+// has left. A die read from the game's count instead is still marked while
+// it drops.
+void AccessibilityTest::aDieRolledAwayIsNeverToldAsChecked()
+{
+    m_fixture.faces = { 3, 1, 4, 1, 5, 6, 2 };
+    play("R");
+    bool rolled = false;
+    m_fixture.clock.duringPause = [&] {
+        if (!std::exchange(rolled, true))
+            pressKey(QStringLiteral("Space"));
+    };
+    AccessibilityEvents heard(*m_form);
+
+    pressKey(QStringLiteral("3"));
+    QTRY_COMPARE(m_form->game().state().RollNo, 3);
+
+    QVERIFY(rolled);
+    QCOMPARE(heard.dice, (QStringList { "Die 3 focus: Die 3: four, checked",
+                             "Die 3 name: Die 3: empty, not checked",
+                             "Die 3 checked: Die 3: empty, not checked",
+                             "Die 3 name: Die 3: one, not checked",
+                             "Die 4 name: Die 4: five, not checked",
+                             "Die 5 name: Die 5: six, not checked",
+                             "Die 6 name: Die 6: two, not checked" }));
+    QCOMPARE(heard.parts.filter(QStringLiteral("Roll")), QStringList { "Roll (3rd) focus" });
+    QCOMPARE(heard.parts.indexOf(QStringLiteral("Roll (3rd) focus")), 4);
 }
 
 void AccessibilityTest::pressWhileABoxIsOpenIsDropped_data()
@@ -629,7 +671,15 @@ void AccessibilityTest::theLastBookingEndsWithTheFinalTotal()
 
     QCOMPARE(m_fixture.boxes.shown.constLast(), QStringLiteral("Information: Wheeeeeeeeeeeeeeeeeeeee"));
     const int total = m_form->game().state().Score[Row::Total];
-    QCOMPARE(heard.spoken, (QStringList { "Yatzy, 56, early 10", QStringLiteral("Scores, Yatzy, 56, early 10. Final total %1.").arg(total) }));
+    const QString finalText = QStringLiteral("Scores, Yatzy, 56, early 10. Final total %1.").arg(total);
+    QCOMPARE(heard.spoken, (QStringList { "Yatzy, 56, early 10", finalText }));
+
+    // A busy reader asks what the scores were brought into focus to tell
+    // only after the keyboard focus has come back to the window with it,
+    // which takes the reader's focus along.
+    emit qApp->focusObjectChanged(m_form.get());
+    QAccessibleInterface* scores = accessible(m_form->scoreSheet().findChild<QWidget*>(QStringLiteral("ImgScores")));
+    QCOMPARE(scores->text(QAccessible::Name) + QStringLiteral(", ") + scores->text(QAccessible::Description), finalText);
 }
 
 void AccessibilityTest::scoreCellsLieOverTheGrid_data()

@@ -191,6 +191,95 @@ private slots:
         QCOMPARE(onScreen(*m_table), expectedTable(expected.faces, expected.marks));
     }
 
+    // A window laid over the table and taken away between two frames of a
+    // roll leaves that part of the screen for the table to draw afresh, as
+    // it is at that moment: the frame of the roll, not nothing.
+    void exposedBetweenFramesTheTableDrawsTheFrameItIsAt()
+    {
+        if (m_table->devicePixelRatioF() != 1)
+            QSKIP("the offscreen platform grabs only as many device pixels as the window has logical ones");
+        QWidget window;
+        auto* table = new DiceTable([] { return true; }, *m_clock, &window);
+        auto* cover = new QWidget(&window);
+        cover->setGeometry(table->geometry());
+        QPalette red;
+        red.setColor(QPalette::Window, Qt::red);
+        cover->setPalette(red);
+        cover->setAutoFillBackground(true);
+        cover->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        table->PaintTable();
+
+        int covered = 0;
+        int framesBehind = 0;
+        m_clock->duringPause = [&] {
+            cover->show();
+            cover->repaint();
+            covered += onScreen(*table).pixel(100, 40) == QColor(Qt::red).rgb() ? 1 : 0;
+            cover->hide();
+            window.repaint(cover->geometry());
+            framesBehind += onScreen(*table) == table->image() ? 0 : 1;
+        };
+        finish(table->RollInDie(2, 5));
+
+        QCOMPARE(covered, int(m_clock->pauses.size()));
+        QCOMPARE(framesBehind, 0);
+    }
+
+    // What a slot shows, as a screen reader hears it: a die that starts to
+    // leave is gone at once, one that rolls or slides in counts only once
+    // it has arrived, and a mark once its last frame is drawn.
+    void slotLookFollowsTheDiceAsTheyArriveAndLeave_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<int>("slot");
+        // The slot's look as the tests write a die: "5*", "5" or "-".
+        QTest::addColumn<QString>("atFirstPause");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QList<int>>("changedSlots");
+
+        auto row = [](const char* name, const char* before, Operation operation, int slot, const char* atFirstPause,
+                       const char* after, QList<int> changed) {
+            QTest::newRow(name) << QString::fromLatin1(before) << operation << slot << QString::fromLatin1(atFirstPause)
+                                << QString::fromLatin1(after) << changed;
+        };
+        row("drop", "1 2* 3 - - -", [](DiceTable& t) { finish(t.DropDie(2, 2)); }, 2, "-", "-", { 2 });
+        row("roll in", "- - - - - -", [](DiceTable& t) { finish(t.RollInDie(2, 5)); }, 2, "-", "5", { 2 });
+        row("slide", "3 - - 6 - -", [](DiceTable& t) { finish(t.SlideDie(4, 2, 6)); }, 2, "-", "6", { 4, 2 });
+        row("mark", "- 5 - - - 2", [](DiceTable& t) { finish(t.MarkDie(2, 5)); }, 2, "5", "5*", { 2 });
+        row("unmark", "- 5* - - - 2", [](DiceTable& t) { finish(t.UnmarkDie(2, 5)); }, 2, "5*", "5", { 2 });
+    }
+
+    void slotLookFollowsTheDiceAsTheyArriveAndLeave()
+    {
+        QFETCH(QString, before);
+        QFETCH(Operation, operation);
+        QFETCH(int, slot);
+        QFETCH(QString, atFirstPause);
+        QFETCH(QString, after);
+        QFETCH(QList<int>, changedSlots);
+        lay(dice(qPrintable(before)));
+        const auto look = [this, slot] {
+            const DiceTable::SlotLook shown = m_table->slotLook(slot);
+            return shown.face == 0 ? QStringLiteral("-") : QString::number(shown.face) + (shown.marked ? QStringLiteral("*") : QString());
+        };
+        QStringList looksAtPauses;
+        m_clock->duringPause = [&] { looksAtPauses << look(); };
+        QSignalSpy changed(m_table.get(), &DiceTable::slotLookChanged);
+
+        operation(*m_table);
+
+        QVERIFY(!looksAtPauses.isEmpty());
+        QCOMPARE(looksAtPauses.constFirst(), atFirstPause);
+        QCOMPARE(look(), after);
+        QList<int> changedInOrder;
+        for (const QList<QVariant>& arguments : std::as_const(changed))
+            changedInOrder << arguments.constFirst().toInt();
+        QCOMPARE(changedInOrder, changedSlots);
+    }
+
     // The table keeps the screen's device pixels, and a die there is the
     // picture made for that screen, or for a ratio in between, the next
     // larger one shrunk smoothly.
