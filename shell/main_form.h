@@ -107,7 +107,8 @@ public:
     void DisableCategory(int row) override;
     void WriteEarlyMark(int row, int mark) override;
     void WriteScore(int row, int value) override;
-    Task<bool> HandleNextWaitingInput() override;
+    Task<std::optional<GameInput>> LetInputIn(LetIn how) override;
+    void HoldInput(GameInput input) override;
     void ActionFinished() override;
     void OperationsDone() override;
 

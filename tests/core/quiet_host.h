@@ -23,7 +23,8 @@ public:
     void DisableCategory(int) override { }
     void WriteEarlyMark(int, int) override { }
     void WriteScore(int, int) override { }
-    Task<bool> HandleNextWaitingInput() override;
+    Task<std::optional<GameInput>> LetInputIn(LetIn) override;
+    void HoldInput(GameInput) override { }
     void ActionFinished() override { }
     void OperationsDone() override { }
 
