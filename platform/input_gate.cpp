@@ -105,7 +105,7 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
     if (watched == &m_window) {
         if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
             watchWindowHandle();
-        return false;
+        return event->type() == ReaderPress::type() && takeWindowInput(watched, event);
     }
     if (event == m_passing || !kindOf(*event))
         return false;

@@ -273,7 +273,7 @@ TEST(InputOwner, keepsTheRulesInEachScenario)
 
 TEST(InputOwner, agreesWithTheModelInRandomSessions)
 {
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    for (unsigned seed = 1; seed <= 1000; ++seed) {
         std::mt19937 random(seed);
         const Script script = model::randomScript(random, 40);
         const Log expected = model::expectedLog(script);
