@@ -115,8 +115,6 @@ public:
 signals:
     // The game has handled a piece of input to its end.
     void inputHandled();
-    // No operation runs: the game rests until the next input.
-    void gameResting();
 
 protected:
     bool event(QEvent* event) override;

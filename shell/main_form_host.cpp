@@ -87,7 +87,6 @@ void TMainForm::ActionFinished()
 void TMainForm::OperationsDone()
 {
     m_gate->owner().operationsDone();
-    emit gameResting();
 }
 
 }
