@@ -143,6 +143,13 @@ void InputOrderTest::cleanup()
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     runToRest();
+    // Qt's bridge hands a key on once the registry has answered, or once it
+    // has given up waiting; a key it still held when the case ended would be
+    // meant for a window that is gone by then, and Qt would leak it.
+    if (m_reader) {
+        QTRY_VERIFY(m_reader->heardKeys().size() >= m_keysTyped && m_reader->answeredKeys() == m_reader->heardKeys().size());
+        runToRest();
+    }
     m_form.reset();
 }
 
