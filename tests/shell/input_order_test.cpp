@@ -99,6 +99,8 @@ private:
     std::unique_ptr<StandinRegistry> m_reader;
     int m_keysTyped = 0;
     int m_keysHandedOn = 0;
+    // What the registry had heard of when the case began.
+    int m_keysHeardBefore = 0;
     FakeEventClock m_clock;
     SilentAudio m_audio;
     StubDesktop m_desktop;
@@ -124,6 +126,7 @@ void InputOrderTest::init()
         m_reader->setAnswerDelay(std::chrono::milliseconds(readerDelay));
         m_keysTyped = 0;
         m_keysHandedOn = 0;
+        m_keysHeardBefore = int(m_reader->heardKeys().size());
     }
     QFile::remove(settingsBesideProgram());
     m_boxes.shown.clear();
@@ -147,7 +150,8 @@ void InputOrderTest::cleanup()
     // has given up waiting; a key it still held when the case ended would be
     // meant for a window that is gone by then, and Qt would leak it.
     if (m_reader) {
-        QTRY_VERIFY(m_reader->heardKeys().size() >= m_keysTyped && m_reader->answeredKeys() == m_reader->heardKeys().size());
+        QTRY_VERIFY(m_reader->heardKeys().size() - m_keysHeardBefore >= m_keysTyped
+            && m_reader->answeredKeys() == m_reader->heardKeys().size());
         runToRest();
     }
     m_form.reset();
@@ -168,8 +172,9 @@ void InputOrderTest::key(int key, Qt::KeyboardModifiers modifiers)
 void InputOrderTest::keyInto(QWindow* window, int key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window, Qt::Key(key), modifiers);
-    // A press and a release, each told to the reader.
-    m_keysTyped += 2;
+    // A press and a release, each told to the reader, and as much for the
+    // modifier held meanwhile.
+    m_keysTyped += modifiers == Qt::NoModifier ? 2 : 4;
 }
 
 void InputOrderTest::clickSlot(int slot)
@@ -284,7 +289,10 @@ void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
         // while a screen reader's bridge still holds the keys typed before
         // it and the Alt key's own press; that press then reaches the open
         // menu and closes it. The order is lost before the window's gate
-        // sees the keys, so these cases run without a reader only.
+        // sees the keys, so those cases run without a reader only. So does
+        // the reader's own press into a box: with the bridge live, a key
+        // typed into that box now and then stays with the bridge, which
+        // then leaks it.
         bool alsoWithAReader = true;
     };
     const std::vector<Case> cases {
@@ -406,7 +414,7 @@ void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
                   t.keyInto(box, Qt::Key_Return);
               });
               t.key(Qt::Key_Space);
-          }), "654321", QStringList { selectDice } },
+          }), "654321", QStringList { selectDice }, false },
         // F1, Return and 3 wait for the roll: the box takes Return, and 3,
         // typed after it, reaches the window once the box has closed.
         { "keys typed ahead into a box go to the box, and the rest to the window", false, Script([](InputOrderTest& t) {
