@@ -232,7 +232,7 @@ bool rollOnce(const QString& application, MessageBoxes& boxes, AudioSink& audio,
     bool rested = false;
     const Clock::time_point began = Clock::now();
     runEventLoop(Limit, [&form, &rested](std::function<void()> quit) {
-        QObject::connect(&form, &TMainForm::gameResting, &form, [&rested, quit] {
+        QObject::connect(&form, &TMainForm::inputHandled, &form, [&rested, quit] {
             rested = true;
             quit();
         });

@@ -45,14 +45,12 @@ void Game::BtnInvertClick() { accept({ Action::Invert }); }
 void Game::BtnSortClick() { accept({ Action::Sort }); }
 void Game::CategoryClick(int row) { accept({ Action::Book, row }); }
 
-void Game::accept(Input input)
+// Input that comes while an operation runs is the host's to keep: it hands
+// it back where the operation lets input in.
+void Game::accept(GameInput input)
 {
-    if (m_inputRunsNow) {
-        m_letIn.push_back(input);
-        return;
-    }
     if (m_busy) {
-        m_waiting.push_back(input);
+        m_host.HoldInput(input);
         return;
     }
     m_busy = true;
@@ -63,19 +61,17 @@ void Game::accept(Input input)
     });
 }
 
-Task<> Game::runWithWaitingInput(Input first)
+Task<> Game::runWithWaitingInput(GameInput first)
 {
-    co_await run(first);
-    m_host.ActionFinished();
-    while (!m_waiting.empty()) {
-        const Input next = m_waiting.front();
-        m_waiting.pop_front();
-        co_await run(next);
+    std::optional<GameInput> next = first;
+    while (next) {
+        co_await run(*next);
         m_host.ActionFinished();
+        next = co_await m_host.LetInputIn(LetIn::AfterTheOperation);
     }
 }
 
-Task<> Game::run(Input input)
+Task<> Game::run(GameInput input)
 {
     switch (input.action) {
     case Action::Roll:
@@ -97,31 +93,14 @@ Task<> Game::run(Input input)
     }
 }
 
-// Each piece of waiting input is delivered in turn and whatever it asks of
-// the game runs to its end, nested in this operation, before the next piece.
+// Each action the waiting input asks for runs to its end, nested in this
+// operation, before the next piece of input is let in.
 Task<> Game::letWaitingInputIn()
 {
-    for (;;) {
-        m_inputRunsNow = true;
-        const bool delivered = co_await m_host.HandleNextWaitingInput();
-        m_inputRunsNow = false;
-        while (!m_letIn.empty()) {
-            const Input next = m_letIn.front();
-            m_letIn.pop_front();
-            co_await run(next);
-            m_host.ActionFinished();
-        }
-        if (!delivered)
-            co_return;
+    while (const std::optional<GameInput> next = co_await m_host.LetInputIn(LetIn::RunActions)) {
+        co_await run(*next);
+        m_host.ActionFinished();
     }
-}
-
-// Input delivered here reaches a busy game and waits for the operation's end.
-Task<> Game::deliverWaitingInput()
-{
-    bool delivered = true;
-    while (delivered)
-        delivered = co_await m_host.HandleNextWaitingInput();
 }
 
 Task<> Game::roll()
@@ -142,9 +121,9 @@ Task<> Game::roll()
         m_state.Dice[slot] = static_cast<uint8_t>(face);
         co_await m_host.RollInDie(slot, face);
     }
-    // The new dice are not counted yet: input that arrives now must wait.
+    // The new dice are not counted yet: the game's actions must wait.
     if (m_host.SortDiceAutomatically()) {
-        co_await deliverWaitingInput();
+        co_await m_host.LetInputIn(LetIn::HoldActions);
         sortDice();
     }
     m_state.FaceCount = AnalyzeDice(m_state.Dice);
@@ -222,11 +201,11 @@ Task<> Game::RemoveDice()
     }
 }
 
-// The finished turn's dice are still on the table: input that arrives now
-// must wait for the next turn to begin.
+// The finished turn's dice are still on the table: the game's actions must
+// wait for the next turn to begin.
 Task<> Game::EnableRoll()
 {
-    co_await deliverWaitingInput();
+    co_await m_host.LetInputIn(LetIn::HoldActions);
     m_state.RollMark.fill(true);
     m_state.RollMark[0] = false;
     co_await RemoveDice();

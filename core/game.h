@@ -2,9 +2,9 @@
 
 #include "face_source.h"
 #include "game_host.h"
+#include "game_input.h"
 #include "game_state.h"
 
-#include <deque>
 #include <string_view>
 
 namespace tumblekast {
@@ -28,10 +28,10 @@ const RollButtonLook& rollButtonLook(int rollNo);
 // letting waiting input in, before they look at the game: that input is
 // handled there and then, and the operation goes on from the state it leaves.
 // Input that arrives at any other moment would meet a half-done operation (new
-// dice not yet counted, a turn half ended), so it is kept in arrival order and
-// handled as soon as the operation has finished. Every action thus sees a
-// finished state: a turn has at most three rolls, books exactly one category,
-// and no empty slot is ever counted.
+// dice not yet counted, a turn half ended), so the host keeps it in arrival
+// order and lets it in as soon as the operation has finished. Every action
+// thus sees a finished state: a turn has at most three rolls, books exactly
+// one category, and no empty slot is ever counted.
 class Game {
 public:
     Game(GameHost& host, FaceSource& faces);
@@ -52,17 +52,12 @@ public:
     bool busy() const { return m_busy; }
 
 private:
-    enum class Action { Roll, Select, Invert, Sort, Book };
-    struct Input {
-        Action action;
-        int argument = 0;
-    };
+    using Action = GameInput::Action;
 
-    void accept(Input input);
-    Task<> runWithWaitingInput(Input first);
-    Task<> run(Input input);
+    void accept(GameInput input);
+    Task<> runWithWaitingInput(GameInput first);
+    Task<> run(GameInput input);
     Task<> letWaitingInputIn();
-    Task<> deliverWaitingInput();
 
     Task<> roll();
     Task<> toggleMark(int slot);
@@ -80,11 +75,6 @@ private:
     FaceSource& m_faces;
     GameState m_state;
     bool m_busy = false;
-    // True only while a roll, sort or inversion lets waiting input in.
-    bool m_inputRunsNow = false;
-    // Input let in by a roll, sort or inversion, to be run there.
-    std::deque<Input> m_letIn;
-    std::deque<Input> m_waiting;
     // The operation under way, with the input that waited for it; kept once
     // done until the next one replaces it.
     Task<> m_running;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game_input.h"
 #include "task.h"
+
+#include <optional>
 
 namespace tumblekast {
 
@@ -10,9 +13,15 @@ class PlayerInput {
 public:
     virtual ~PlayerInput() = default;
 
-    // Delivers the piece of input that has waited longest, and waits for
-    // whatever it opened (a menu) to close. False when no input waited.
-    virtual Task<bool> HandleNextWaitingInput() = 0;
+    // At a let-in point the input that waited is handed on in its order, and
+    // the task ends once every menu and box it opened has closed. Unless
+    // actions are held there, it ends early with the first action of the
+    // game's that input asked for, to be run there; nothing when no input
+    // waits.
+    virtual Task<std::optional<GameInput>> LetInputIn(LetIn how) = 0;
+    // The game was asked for `input` while an operation runs: it waits in its
+    // place, to be let in later.
+    virtual void HoldInput(GameInput input) = 0;
     // One piece of the player's input has been handled to its end, refused
     // or not: whoever tells the player what happened may do so now.
     virtual void ActionFinished() = 0;

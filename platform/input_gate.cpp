@@ -1,55 +1,94 @@
 #include "input_gate.h"
 
+#include "reader_press.h"
+
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <memory>
 
 namespace tumblekast {
 
 namespace {
 
-bool isWindowInput(QEvent::Type type)
+std::optional<InputKind> kindOf(const QEvent& event)
 {
-    switch (type) {
+    switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        return InputKind::Key;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-        return true;
+        return InputKind::Pointer;
     default:
-        return false;
+        return event.type() == ReaderPress::type() ? std::optional(InputKind::ReaderPress) : std::nullopt;
     }
 }
 
-bool blockedByABox(const QWidget& window)
+bool isKey(const QEvent& event)
 {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal != &window;
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
 }
+
+// Sees menus and boxes open and close anywhere in the program. Popups are
+// menus; a modal window is a box. Only the shows and hides the program makes
+// count: the window system's own (a minimised desktop) come in pairs around
+// them.
+class OpeningWatcher final : public QObject {
+public:
+    OpeningWatcher(QObject& gate, InputOwner& owner)
+        : QObject(&gate)
+        , m_gate(gate)
+        , m_owner(owner)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool show = event->type() == QEvent::Show;
+        if ((!show && event->type() != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow())
+            return false;
+        if (widget->windowType() == Qt::Popup) {
+            show ? m_owner.menuOpened() : m_owner.menuClosed();
+        } else if (widget->isModal()) {
+            // The gate hears the keys that reach the box once it has closed.
+            if (show && widget->windowHandle())
+                widget->windowHandle()->installEventFilter(&m_gate);
+            show ? m_owner.boxOpened() : m_owner.boxClosed();
+        }
+        return false;
+    }
+
+private:
+    QObject& m_gate;
+    InputOwner& m_owner;
+};
 
 }
 
 InputGate::InputGate(QWidget& window, std::function<bool()> busy)
     : QObject(&window)
     , m_window(window)
-    , m_busy(std::move(busy))
+    , m_owner([this](std::function<void()> soon) { QTimer::singleShot(0, this, std::move(soon)); }, std::move(busy))
 {
-    setObjectName(QStringLiteral("InputGate"));
     // The window's platform window, which input reaches first, exists once
-    // the window is shown.
+    // the window is shown. Menus and boxes are seen opening wherever they are.
     window.installEventFilter(this);
     watchWindowHandle();
+    new OpeningWatcher(*this, m_owner);
 }
 
 InputGate::~InputGate() = default;
-
-InputGate* InputGate::of(const QWidget& widget)
-{
-    return widget.window()->findChild<InputGate*>(QStringLiteral("InputGate"), Qt::FindDirectChildrenOnly);
-}
 
 void InputGate::holdShortcutsOf(QObject& owner) { owner.installEventFilter(this); }
 
@@ -61,75 +100,63 @@ void InputGate::watchWindowHandle()
     }
 }
 
-void InputGate::press(std::function<void()> press)
-{
-    if (blockedByABox(m_window))
-        return;
-    if (mustWait())
-        hold({ nullptr, nullptr, std::move(press) });
-    else
-        press();
-}
-
-bool InputGate::mustWait() const { return m_busy() || !m_waiting.empty(); }
-
 bool InputGate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window) {
         if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
             watchWindowHandle();
-        return false;
+        return event->type() == ReaderPress::type() && takeWindowInput(watched, event);
     }
-    const bool held = isWindowInput(event->type()) || event->type() == QEvent::Shortcut;
-    if (!held || event == m_passing || !mustWait())
+    if (event == m_passing || !kindOf(*event))
         return false;
-    hold({ watched, std::unique_ptr<QEvent>(event->clone()), {} });
-    return true;
+    if (watched == m_window.windowHandle() || event->type() == QEvent::Shortcut)
+        return takeWindowInput(watched, event);
+    return isKey(*event) && watched->isWindowType() && passLateKey(static_cast<QWindow&>(*watched), event);
 }
 
-void InputGate::hold(Waiting waiting)
+bool InputGate::takeWindowInput(QObject* receiver, QEvent* event)
 {
-    m_waiting.push_back(std::move(waiting));
-    // Input held while the owner is idle waits only behind other input.
-    if (!m_busy())
-        deliverWhenIdle();
-}
-
-bool InputGate::deliverNext()
-{
-    if (m_waiting.empty())
-        return false;
-    Waiting next = std::move(m_waiting.front());
-    m_waiting.pop_front();
-    deliver(std::move(next));
-    return true;
-}
-
-void InputGate::deliver(Waiting waiting)
-{
-    if (waiting.press) {
-        waiting.press();
-        return;
+    const InputKind kind = *kindOf(*event);
+    const bool taken = m_owner.arrive(kind, [&] { return handOnLater(receiver, *event); });
+    if (kind == InputKind::ReaderPress) {
+        // Nothing beyond the gate knows a reader's press: let through, it runs now.
+        if (!taken)
+            static_cast<ReaderPress*>(event)->press();
+        return true;
     }
-    if (!waiting.receiver)
-        return;
-    const QEvent* outer = std::exchange(m_passing, waiting.event.get());
-    QCoreApplication::sendEvent(waiting.receiver, waiting.event.get());
-    m_passing = outer;
+    return taken;
 }
 
-// Later, from the event loop: the operation that ends now may still be on
-// its way out.
-void InputGate::deliverWhenIdle()
+InputOwner::HandOn InputGate::handOnLater(QObject* receiver, const QEvent& event)
 {
-    if (m_deliveryAsked)
-        return;
-    m_deliveryAsked = true;
-    QTimer::singleShot(0, this, [this] {
-        m_deliveryAsked = false;
-        while (!m_busy() && deliverNext()) {
+    if (event.type() == ReaderPress::type())
+        return [press = static_cast<const ReaderPress&>(event).press](InputRoute) { press(); };
+    std::shared_ptr<QEvent> copy(event.clone());
+    return [this, receiver = QPointer<QObject>(receiver), copy](InputRoute route) {
+        QObject* target = receiver;
+        if (route == InputRoute::Box) {
+            QWidget* box = QApplication::activeModalWidget();
+            target = box ? box->windowHandle() : nullptr;
         }
-    });
+        if (!target)
+            return;
+        const QEvent* outer = std::exchange(m_passing, copy.get());
+        QCoreApplication::sendEvent(target, copy.get());
+        m_passing = outer;
+    };
+}
+
+// Keys that come to a box once it has closed (typed right after the key that
+// closed it, or held meanwhile by a screen reader) belong to the window the
+// box returned to, and take their place among its input.
+bool InputGate::passLateKey(QWindow& box, QEvent* event)
+{
+    QWindow* window = m_window.windowHandle();
+    if (box.isVisible() || !window || !m_window.isVisible())
+        return false;
+    if (!takeWindowInput(window, event))
+        handOnLater(window, *event)(InputRoute::Window);
+    return true;
 }
 
 }

@@ -1,72 +1,49 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "input_owner.h"
 
-#include <deque>
+#include <QObject>
+
 #include <functional>
-#include <memory>
 
 class QEvent;
 class QWidget;
+class QWindow;
 
 namespace tumblekast {
 
-// Holds the input meant for one window while its owner is busy, and hands it
-// on in the order it came when the owner asks for it or is done. The window
-// never stops answering meanwhile: it paints, and a screen reader hears each
-// key as it is typed, since the gate stands behind the application's event
-// filters and takes the keys only as they reach the window.
-//
-// Held are the window's keys and mouse buttons, the wheel, the shortcuts of
-// the objects named to it, and the presses a screen reader asks for.
+// The toolkit's side of the window's input owner. It stands behind the
+// application's event filters (a screen reader's bridge hears each key as it
+// is typed) and takes the window's input as it reaches the window: keys,
+// mouse buttons and the wheel, the shortcuts of the objects named to it, and
+// the presses a screen reader asks for. It tells the owner what arrives and
+// which menus and boxes open and close, and hands each piece on where the
+// owner says. Keys that reach a box after it has closed go to the window it
+// returned to.
 class InputGate final : public QObject {
-    Q_OBJECT
-
 public:
-    // `busy` tells whether input that arrives now must wait.
+    // `busy` tells whether the game runs an operation.
     InputGate(QWidget& window, std::function<bool()> busy);
     ~InputGate() override;
 
-    // The gate of the window `widget` belongs to, if it has one.
-    static InputGate* of(const QWidget& widget);
+    InputOwner& owner() { return m_owner; }
 
-    // Also holds the shortcuts that `owner` answers (a menu bar's access keys).
+    // Also takes the shortcuts that `owner` answers (a menu bar's access keys).
     void holdShortcutsOf(QObject& owner);
-
-    // Runs `press` now, or once the input before it has been handed on. A
-    // press that arrives while a box blocks the window is dropped, as a click
-    // would be.
-    void press(std::function<void()> press);
-
-    // Hands on the piece of input that has waited longest. False when none
-    // waits.
-    bool deliverNext();
-    // Hands waiting input on from the event loop, as long as the owner is not
-    // busy.
-    void deliverWhenIdle();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Waiting {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
-        std::function<void()> press;
-    };
-
-    bool mustWait() const;
-    void hold(Waiting waiting);
-    void deliver(Waiting waiting);
+    bool takeWindowInput(QObject* receiver, QEvent* event);
+    bool passLateKey(QWindow& box, QEvent* event);
+    InputOwner::HandOn handOnLater(QObject* receiver, const QEvent& event);
     void watchWindowHandle();
 
     QWidget& m_window;
-    std::function<bool()> m_busy;
-    std::deque<Waiting> m_waiting;
+    InputOwner m_owner;
     // The event the gate hands on itself, which passes.
     const QEvent* m_passing = nullptr;
-    bool m_deliveryAsked = false;
 };
 
 }

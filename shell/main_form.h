@@ -112,15 +112,14 @@ public:
     void WriteEarlyMark(int row, int mark) override;
     void WriteScore(int row, int value) override;
     // The player's input.
-    Task<bool> HandleNextWaitingInput() override;
+    Task<std::optional<GameInput>> LetInputIn(LetIn how) override;
+    void HoldInput(GameInput input) override;
     void ActionFinished() override;
     void OperationsDone() override;
 
 signals:
     // The game has handled a piece of input to its end.
     void inputHandled();
-    // No operation runs: the game rests until the next input.
-    void gameResting();
 
 protected:
     bool event(QEvent* event) override;

@@ -7,7 +7,6 @@
 #include "shape.h"
 
 #include "input_gate.h"
-#include "popups_closed.h"
 
 #include <QApplication>
 #include <QToolButton>
@@ -70,15 +69,14 @@ void TMainForm::WriteScore(int row, int value)
     m_sheet->writeScore(row, value);
 }
 
-// A menu opened here is part of the operation, as the menu's own loop would
-// be: the operation goes on once it has closed.
-Task<bool> TMainForm::HandleNextWaitingInput()
+Task<std::optional<GameInput>> TMainForm::LetInputIn(LetIn how)
 {
-    if (!m_gate->deliverNext())
-        co_return false;
-    if (QApplication::activePopupWidget())
-        co_await popupsClosed();
-    co_return true;
+    return m_gate->owner().letIn(how);
+}
+
+void TMainForm::HoldInput(GameInput input)
+{
+    m_gate->owner().hold(input);
 }
 
 void TMainForm::ActionFinished()
@@ -88,8 +86,7 @@ void TMainForm::ActionFinished()
 
 void TMainForm::OperationsDone()
 {
-    m_gate->deliverWhenIdle();
-    emit gameResting();
+    m_gate->owner().operationsDone();
 }
 
 }

@@ -1,6 +1,5 @@
 #include "message_boxes.h"
 
-#include "late_keys.h"
 #include "screen_centre.h"
 #include "screen_face.h"
 #include "window_font.h"
@@ -77,7 +76,6 @@ QMessageBox& DesktopMessageBoxes::newBox(QMessageBox::Icon icon, const QString& 
     if (m_lastBox)
         m_lastBox->deleteLater();
     m_lastBox = new ScreenCentredBox(icon, caption, text, buttons, shownOwner());
-    passLateKeysToOwner(*m_lastBox);
     return *m_lastBox;
 }
 

@@ -50,7 +50,7 @@ private:
 
     QPointer<QWidget> m_owner;
     // The box last shown stays, hidden, until the next one is made: keys that
-    // reach it late still find their way to the window.
+    // reach it late still find their way to the window through its input gate.
     QPointer<QMessageBox> m_lastBox;
 };
 

@@ -3,7 +3,7 @@
 namespace tumblekast::test {
 namespace {
 
-const Calls NextTurn { "ProcessPendingInput", "DropDie(1,1)", "DropDie(2,2)", "DropDie(3,3)", "DropDie(4,4)",
+const Calls NextTurn { "LetInputIn(hold)", "DropDie(1,1)", "DropDie(2,2)", "DropDie(3,3)", "DropDie(4,4)",
     "DropDie(5,5)", "DropDie(6,5)", "RollButton(&Roll (1st),enabled,peach)" };
 
 Calls concat(Calls first, const Calls& second)

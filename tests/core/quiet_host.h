@@ -27,7 +27,8 @@ public:
     void WriteEarlyMark(int, int) override { }
     void WriteScore(int, int) override { }
     // The player's input.
-    Task<bool> HandleNextWaitingInput() override;
+    Task<std::optional<GameInput>> LetInputIn(LetIn) override;
+    void HoldInput(GameInput) override { }
     void ActionFinished() override { }
     void OperationsDone() override { }
 

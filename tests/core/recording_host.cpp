@@ -96,10 +96,22 @@ void RecordingHost::SetRollButton(std::string_view caption, bool enabled, RollPl
 void RecordingHost::DisableCategory(int row) { record("DisableCategory" + args({ row })); }
 void RecordingHost::WriteEarlyMark(int row, int mark) { record("WriteEarlyMark" + args({ row, mark })); }
 void RecordingHost::WriteScore(int row, int value) { record("WriteScore" + args({ row, value })); }
-Task<bool> RecordingHost::HandleNextWaitingInput()
+Task<std::optional<GameInput>> RecordingHost::LetInputIn(LetIn how)
 {
-    record("ProcessPendingInput");
-    co_return false;
+    switch (how) {
+    case LetIn::RunActions:
+        record("LetInputIn");
+        break;
+    case LetIn::HoldActions:
+        record("LetInputIn(hold)");
+        break;
+    case LetIn::AfterTheOperation:
+        // No call of the game's own, but a moment input may come in.
+        if (onHandOut)
+            onHandOut("OperationEnds");
+        break;
+    }
+    co_return co_await m_input.letIn(how);
 }
 
 std::vector<std::string> RecordingHost::callsStartingWith(const std::string& prefix) const

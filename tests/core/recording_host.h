@@ -2,6 +2,7 @@
 
 #include "face_source.h"
 #include "game_host.h"
+#include "input_owner.h"
 
 #include <deque>
 #include <functional>
@@ -23,7 +24,9 @@ private:
 
 // Writes down every call the game makes, one line each, and answers the
 // confirmation box with what the test has queued (Yes when nothing is).
-// A test can also deliver input at the moments the game hands control out.
+// A test can also deliver input at the moments the game hands control out;
+// the game's own input owner keeps what comes while an operation runs and
+// lets it in where the game says.
 class RecordingHost final : public GameHost {
 public:
     std::vector<std::string> calls;
@@ -38,6 +41,8 @@ public:
     // the test resumes it through `paused`, as the event loop would.
     bool pauseAnimations = false;
     std::deque<Later::Ended> paused;
+    // Whatever the input owner asks to run from the event loop.
+    std::deque<std::function<void()>> soon;
 
     // The dice table.
     void PaintTable() override;
@@ -58,11 +63,17 @@ public:
     void WriteEarlyMark(int row, int mark) override;
     void WriteScore(int row, int value) override;
     // The player's input.
-    // Recorded as "ProcessPendingInput"; input the test delivers there is all
-    // that waited.
-    Task<bool> HandleNextWaitingInput() override;
+    // Recorded as "LetInputIn", or "LetInputIn(hold)" where the game's actions
+    // wait; input the test delivers there is let in with what waited. The
+    // let-in at an operation's end is only handed out, as "OperationEnds".
+    Task<std::optional<GameInput>> LetInputIn(LetIn how) override;
+    void HoldInput(GameInput input) override { m_input.hold(input); }
     void ActionFinished() override { ++finishedActions; }
-    void OperationsDone() override { ++operationsDone; }
+    void OperationsDone() override
+    {
+        ++operationsDone;
+        m_input.operationsDone();
+    }
 
     // Resumes the paused game, pause after pause, until it pauses no more.
     void resumeAll();
@@ -74,6 +85,8 @@ public:
 private:
     void record(std::string call);
     Task<> animate(std::string call);
+
+    InputOwner m_input { [this](std::function<void()> later) { soon.push_back(std::move(later)); }, [] { return true; } };
 };
 
 }

@@ -18,7 +18,7 @@ TEST_F(TurnCycle, firstRollShakesAndRollsInSixDice)
     faces.push({ 3, 4, 5, 6, 1, 2 });
     game.BtnRollClick();
     EXPECT_EQ(host.calls,
-        (Calls { "ProcessPendingInput", "PlayWave(Shake_6,wait)", "PlayWave(Roll_6)", "RollInDie(1,3)",
+        (Calls { "LetInputIn", "PlayWave(Shake_6,wait)", "PlayWave(Roll_6)", "RollInDie(1,3)",
             "RollInDie(2,4)", "RollInDie(3,5)", "RollInDie(4,6)", "RollInDie(5,1)", "RollInDie(6,2)",
             "RollButton(&Roll (2nd),enabled,peach)" }));
     EXPECT_EQ(dice(), "345612");
@@ -32,7 +32,7 @@ TEST_F(TurnCycle, reRollDropsTheMarkedDieSlidesTheRestAndRollsIntoTheLastSlot)
     faces.push({ 6 });
     game.BtnRollClick();
     EXPECT_EQ(host.calls,
-        (Calls { "ProcessPendingInput", "DropDie(2,4)", "SlideDie(3,2,5)", "SlideDie(4,3,6)", "SlideDie(5,4,1)",
+        (Calls { "LetInputIn", "DropDie(2,4)", "SlideDie(3,2,5)", "SlideDie(4,3,6)", "SlideDie(5,4,1)",
             "SlideDie(6,5,2)", "PlayWave(Shake_1,wait)", "PlayWave(Roll_1)", "RollInDie(6,6)",
             "RollButton(&Roll (3rd),enabled,peach)" }));
     EXPECT_EQ(dice(), "356126");
@@ -67,7 +67,7 @@ TEST_F(TurnCycle, rollWithoutMarksAfterTheFirstAsksWhichDice)
 {
     rollWith({ 1, 2, 3, 4, 5, 6 });
     game.BtnRollClick();
-    EXPECT_EQ(host.calls, (Calls { "ProcessPendingInput", "Information(Please select which dice to roll.)" }));
+    EXPECT_EQ(host.calls, (Calls { "LetInputIn", "Information(Please select which dice to roll.)" }));
     EXPECT_EQ(dice(), "123456");
     EXPECT_EQ(game.state().RollNo, 2);
 }
@@ -88,7 +88,7 @@ TEST_F(TurnCycle, afterTheThirdRollNothingCanBeMarkedOrRolled)
     game.SelectDice(3);
     game.BtnRollClick();
     EXPECT_EQ(host.calls,
-        (Calls { "PlayWave(Baah)", "ProcessPendingInput", "Information(Please select which dice to roll.)" }));
+        (Calls { "PlayWave(Baah)", "LetInputIn", "Information(Please select which dice to roll.)" }));
     EXPECT_EQ(game.state().RollNo, 4);
 }
 
@@ -117,8 +117,8 @@ TEST_F(TurnCycle, refusalsOnTheEmptyTable)
     game.BtnInvertClick();
     game.BtnSortClick();
     EXPECT_EQ(host.calls,
-        (Calls { "PlayWave(Baah)", "ProcessPendingInput", "PlayWave(Baah)", "PlayWave(Baah)", "PlayWave(Baah)",
-            "PlayWave(Baah)", "PlayWave(Baah)", "PlayWave(Baah)", "ProcessPendingInput", "RedrawDice(000000)" }));
+        (Calls { "PlayWave(Baah)", "LetInputIn", "PlayWave(Baah)", "PlayWave(Baah)", "PlayWave(Baah)",
+            "PlayWave(Baah)", "PlayWave(Baah)", "PlayWave(Baah)", "LetInputIn", "RedrawDice(000000)" }));
     EXPECT_EQ(dice(), "000000");
 }
 
@@ -137,7 +137,7 @@ TEST_F(TurnCycle, sortIsStableAndMarksTravelWithTheirDice)
     rollWith({ 5, 2, 5, 1, 2, 6 });
     mark({ 1, 5 });
     game.BtnSortClick();
-    EXPECT_EQ(host.calls, (Calls { "ProcessPendingInput", "RedrawDice(122*5*56)" }));
+    EXPECT_EQ(host.calls, (Calls { "LetInputIn", "RedrawDice(122*5*56)" }));
     EXPECT_EQ(dice(), "122*5*56");
 }
 
@@ -148,7 +148,7 @@ TEST_F(TurnCycle, autoSortSortsBeforeTheFacesAreCounted)
     faces.push({ 6, 5, 4, 3, 2, 1 });
     game.BtnRollClick();
     const Calls tail(host.calls.end() - 3, host.calls.end());
-    EXPECT_EQ(tail, (Calls { "ProcessPendingInput", "RedrawDice(123456)", "RollButton(&Roll (2nd),enabled,peach)" }));
+    EXPECT_EQ(tail, (Calls { "LetInputIn(hold)", "RedrawDice(123456)", "RollButton(&Roll (2nd),enabled,peach)" }));
     EXPECT_EQ(dice(), "123456");
     EXPECT_EQ(game.state().FaceCount, (FaceCounts { 0, 1, 1, 1, 1, 1, 1 }));
 }

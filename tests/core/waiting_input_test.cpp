@@ -58,7 +58,7 @@ TEST_F(WaitingInput, bookingDuringTheAutoSortWaitsForTheFacesToBeCounted)
     mark({ 1, 2, 3, 4, 5, 6 });
     // The first delivery of waiting input after the last die is the sort step.
     deliverAt("RollInDie(6", [this] {
-        deliverAt("ProcessPendingInput", [this] { game.CategoryClick(19); });
+        deliverAt("LetInputIn", [this] { game.CategoryClick(19); });
     });
     faces.push({ 6, 6, 6, 6, 6, 5 });
     game.BtnRollClick();
@@ -75,8 +75,8 @@ TEST_F(WaitingInput, markDuringTheThirdRollCannotBuyAFourth)
     mark({ 1 });
     rollWith({ 1 });
     mark({ 1 });
-    deliverAt("ProcessPendingInput", [this] {
-        deliverAt("ProcessPendingInput", [this] { game.SelectDice(2); });
+    deliverAt("LetInputIn", [this] {
+        deliverAt("LetInputIn", [this] { game.SelectDice(2); });
     });
     faces.push({ 1 });
     game.BtnRollClick();
@@ -92,7 +92,7 @@ TEST_F(WaitingInput, markDuringTheThirdRollCannotBuyAFourth)
 TEST_F(WaitingInput, secondCategoryWaitingAtTheTurnChangeBooksNothing)
 {
     rollWith({ 1, 2, 3, 4, 5, 6 });
-    deliverAt("ProcessPendingInput", [this] { game.CategoryClick(18); });
+    deliverAt("LetInputIn", [this] { game.CategoryClick(18); });
     game.CategoryClick(19);
     EXPECT_EQ(game.state().Score[19], 31);
     EXPECT_EQ(game.state().Score[18], EmptyRow);
@@ -104,12 +104,12 @@ TEST_F(WaitingInput, secondCategoryWaitingAtTheTurnChangeBooksNothing)
 TEST_F(WaitingInput, inputWaitingAtTheStartOfARollIsHandledBeforeIt)
 {
     host.clear();
-    deliverAt("ProcessPendingInput", [this] { game.SelectDice(1); });
+    deliverAt("LetInputIn", [this] { game.SelectDice(1); });
     faces.push({ 1, 2, 3, 4, 5, 6 });
     game.BtnRollClick();
-    EXPECT_EQ(host.calls[0], "ProcessPendingInput");
-    EXPECT_EQ(host.calls[1], "PlayWave(Baah)");
-    EXPECT_EQ(host.calls[2], "PlayWave(Shake_6,wait)");
+    // The roll lets input in until none waits, then goes on.
+    const Calls head(host.calls.begin(), host.calls.begin() + 4);
+    EXPECT_EQ(head, (Calls { "LetInputIn", "PlayWave(Baah)", "LetInputIn", "PlayWave(Shake_6,wait)" }));
     EXPECT_EQ(dice(), "123456");
 }
 
@@ -119,7 +119,7 @@ TEST_F(WaitingInput, bookingWaitingAtTheStartOfARollEndsTheTurnFirst)
 {
     rollWith({ 1, 2, 3, 4, 5, 6 });
     mark({ 1 });
-    deliverAt("ProcessPendingInput", [this] { game.CategoryClick(18); });
+    deliverAt("LetInputIn", [this] { game.CategoryClick(18); });
     faces.push({ 6, 6, 6, 6, 6, 6 });
     game.BtnRollClick();
     EXPECT_EQ(game.state().Score[18], 30 + 10);

@@ -390,15 +390,17 @@ void AccessibilityTest::dieActionDuringARollWaitsForTheRoll()
 {
     m_fixture.faces = { 3, 1, 4, 1, 5, 6 };
     bool pressed = false;
+    bool markedAtOnce = false;
     m_fixture.clock.duringPause = [&] {
-        if (!std::exchange(pressed, true))
+        if (!std::exchange(pressed, true)) {
             die(6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            markedAtOnce = m_form->game().state().RollMark[6];
+        }
     };
 
     play("R");
     QVERIFY(pressed);
-    QVERIFY(!die(6)->state().checked);
-    QCoreApplication::processEvents();
+    QVERIFY(!markedAtOnce);
 
     QCOMPARE(nameOf(die(6)), QStringLiteral("Die 6: six"));
     QVERIFY(die(6)->state().checked);

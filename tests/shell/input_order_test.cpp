@@ -77,8 +77,12 @@ public:
     void readerPresses(int slot);
     // Once a box is open, types into it from its own loop.
     void whenABoxOpens(std::function<void(QWindow* box)> type);
+    // Once a box is open, notes the caption of the roll button and the dice,
+    // then closes it with Return.
+    void noteAndCloseTheNextBox();
+    QString m_seenWhileABoxWasOpen;
     // Whatever the game is doing, runs it to its end, and hands on every
-    // input that waited, until the game rests.
+    // input that waited, until the game rests or waits for an open menu.
     void runToRest();
     // Runs the game until a menu has opened or it rests.
     void runUntilAMenuOpens();
@@ -95,6 +99,8 @@ private:
     std::unique_ptr<StandinRegistry> m_reader;
     int m_keysTyped = 0;
     int m_keysHandedOn = 0;
+    // What the registry had heard of when the case began.
+    int m_keysHeardBefore = 0;
     FakeEventClock m_clock;
     SilentAudio m_audio;
     StubDesktop m_desktop;
@@ -120,6 +126,7 @@ void InputOrderTest::init()
         m_reader->setAnswerDelay(std::chrono::milliseconds(readerDelay));
         m_keysTyped = 0;
         m_keysHandedOn = 0;
+        m_keysHeardBefore = int(m_reader->heardKeys().size());
     }
     QFile::remove(settingsBesideProgram());
     m_boxes.shown.clear();
@@ -139,6 +146,14 @@ void InputOrderTest::cleanup()
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     runToRest();
+    // Qt's bridge hands a key on once the registry has answered, or once it
+    // has given up waiting; a key it still held when the case ended would be
+    // meant for a window that is gone by then, and Qt would leak it.
+    if (m_reader) {
+        QTRY_VERIFY(m_reader->heardKeys().size() - m_keysHeardBefore >= m_keysTyped
+            && m_reader->answeredKeys() == m_reader->heardKeys().size());
+        runToRest();
+    }
     m_form.reset();
 }
 
@@ -157,8 +172,9 @@ void InputOrderTest::key(int key, Qt::KeyboardModifiers modifiers)
 void InputOrderTest::keyInto(QWindow* window, int key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window, Qt::Key(key), modifiers);
-    // A press and a release, each told to the reader.
-    m_keysTyped += 2;
+    // A press and a release, each told to the reader, and as much for the
+    // modifier held meanwhile.
+    m_keysTyped += modifiers == Qt::NoModifier ? 2 : 4;
 }
 
 void InputOrderTest::clickSlot(int slot)
@@ -185,6 +201,15 @@ void InputOrderTest::whenABoxOpens(std::function<void(QWindow* box)> type)
         }
     });
     watch->start(1);
+}
+
+void InputOrderTest::noteAndCloseTheNextBox()
+{
+    m_seenWhileABoxWasOpen.clear();
+    whenABoxOpens([this](QWindow* box) {
+        m_seenWhileABoxWasOpen = m_form->BtnRoll->text() + u' ' + dice();
+        keyInto(box, Qt::Key_Return);
+    });
 }
 
 void InputOrderTest::readerPresses(int slot)
@@ -219,7 +244,9 @@ void InputOrderTest::runToRest()
         if (keysInFlight())
             (void)QTest::qWaitFor([this] { return !keysInFlight(); }, 20);
         QCoreApplication::processEvents();
-        restingTurns = m_form->game().busy() || keysInFlight() ? 0 : restingTurns + 1;
+        // A menu left open holds the game up until the player closes it.
+        const bool held = m_form->game().busy() && !QApplication::activePopupWidget();
+        restingTurns = held || keysInFlight() ? 0 : restingTurns + 1;
     }
 }
 
@@ -258,6 +285,15 @@ void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
         Script script;
         QString dice;
         QStringList boxes;
+        // Qt answers a menu's Alt key as a shortcut the moment it is typed,
+        // while a screen reader's bridge still holds the keys typed before
+        // it and the Alt key's own press; that press then reaches the open
+        // menu and closes it. The order is lost before the window's gate
+        // sees the keys, so those cases run without a reader only. So does
+        // the reader's own press into a box: with the bridge live, a key
+        // typed into that box now and then stays with the bridge, which
+        // then leaks it.
+        bool alsoWithAReader = true;
     };
     const std::vector<Case> cases {
         { "Space twice at the start of a turn: one roll, then the box", false, Script([](InputOrderTest& t) {
@@ -331,10 +367,90 @@ void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
               });
               t.key(Qt::Key_Space);
           }), "65*4321", QStringList { selectDice } },
+        // Alt+O opens the Options menu at the sort, with its first item
+        // chosen: Down and Return, which waited behind it, switch "Animate
+        // dice" off instead of choosing and booking a category.
+        { "with auto-sort, a menu opened by its key during a roll takes the keys behind it", true, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.pauses(5);
+              t.key(Qt::Key_O, Qt::AltModifier);
+              t.key(Qt::Key_Down);
+              t.key(Qt::Key_Return);
+              t.pauses(0);
+              t.runToRest();
+              QVERIFY(!t.m_form->MainMenuOptionsAnimateDice->isChecked());
+              QVERIFY(!QApplication::activePopupWidget());
+              QCOMPARE(t.m_form->game().state().RollNo, 2);
+          }), "123456", QStringList {}, false },
+        // About, chosen at the sort, opens there: the roll waits until it has
+        // closed, and only then sorts and moves the caption on.
+        { "with auto-sort, About chosen during a roll holds the roll until it closes", true, Script([](InputOrderTest& t) {
+              t.noteAndCloseTheNextBox();
+              t.key(Qt::Key_Space);
+              t.pauses(5);
+              t.key(Qt::Key_H, Qt::AltModifier);
+              t.key(Qt::Key_Return);
+              t.pauses(0);
+              t.runToRest();
+              QCOMPARE(t.m_seenWhileABoxWasOpen, QStringLiteral("&Roll (1st) 654321"));
+              QCOMPARE(t.m_form->BtnRoll->text(), QStringLiteral("&Roll (2nd)"));
+          }), "123456", QStringList {}, false },
+        // F1's box opens at the sort, and the Return typed behind it closes it.
+        { "with auto-sort, F1 during a roll opens its box at the sort and the key behind it closes it", true,
+            Script([](InputOrderTest& t) {
+                t.m_boxes.real = true;
+                t.key(Qt::Key_Space);
+                t.pauses(5);
+                t.key(Qt::Key_F1);
+                t.key(Qt::Key_Return);
+                t.pauses(0);
+            }), "123456", QStringList { QStringLiteral("Not yet implemented. at roll 1") } },
+        { "a screen reader's press while a box is open does nothing", false, Script([](InputOrderTest& t) {
+              t.key(Qt::Key_Space);
+              t.runToRest();
+              t.m_boxes.real = true;
+              t.whenABoxOpens([&t](QWindow* box) {
+                  t.readerPresses(2);
+                  t.keyInto(box, Qt::Key_Return);
+              });
+              t.key(Qt::Key_Space);
+          }), "654321", QStringList { selectDice }, false },
+        // F1, Return and 3 wait for the roll: the box takes Return, and 3,
+        // typed after it, reaches the window once the box has closed.
+        { "keys typed ahead into a box go to the box, and the rest to the window", false, Script([](InputOrderTest& t) {
+              t.m_boxes.real = true;
+              t.key(Qt::Key_Space);
+              t.pauses(5);
+              t.key(Qt::Key_F1);
+              t.key(Qt::Key_Return);
+              t.key(Qt::Key_3);
+          }), "654*321", QStringList { QStringLiteral("Not yet implemented. at roll 2") } },
+        { "a digit and then F1 held during a roll are handed on in that order", false, Script([](InputOrderTest& t) {
+              t.m_boxes.real = true;
+              t.noteAndCloseTheNextBox();
+              t.key(Qt::Key_Space);
+              t.pauses(5);
+              t.key(Qt::Key_2);
+              t.key(Qt::Key_F1);
+              t.runToRest();
+              QCOMPARE(t.m_seenWhileABoxWasOpen, QStringLiteral("&Roll (2nd) 65*4321"));
+          }), "65*4321", QStringList { QStringLiteral("Not yet implemented. at roll 2") } },
+        { "a click and then a key held during a roll are handed on in that order", false, Script([](InputOrderTest& t) {
+              t.m_boxes.real = true;
+              t.noteAndCloseTheNextBox();
+              t.key(Qt::Key_Space);
+              t.pauses(5);
+              t.clickSlot(4);
+              t.key(Qt::Key_F1);
+              t.runToRest();
+              QCOMPARE(t.m_seenWhileABoxWasOpen, QStringLiteral("&Roll (2nd) 6543*21"));
+          }), "6543*21", QStringList { QStringLiteral("Not yet implemented. at roll 2") } },
     };
     const QList<int> readerDelays = m_reader ? QList<int> { 0, 50, 150 } : QList<int> { 0 };
     for (const int delay : readerDelays) {
         for (const Case& c : cases) {
+            if (m_reader && !c.alsoWithAReader)
+                continue;
             const QByteArray tag = m_reader ? QByteArray(c.name) + ", the reader answering after " + QByteArray::number(delay) + " ms"
                                            : QByteArray(c.name);
             QTest::newRow(tag.constData()) << delay << c.autoSort << c.script << c.dice << c.boxes;

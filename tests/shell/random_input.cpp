@@ -6,8 +6,10 @@
 #include "score_sheet.h"
 #include "table_layout.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
@@ -105,13 +107,23 @@ PlayerInput toggleOption(Random& random, const TMainForm&)
     return OptionToggle { Option(uniform(random, 0, 2)) };
 }
 
+PlayerInput openMenu(Random& random, const TMainForm&)
+{
+    return MenuOpen { Menu(uniform(random, 0, 2)), chance(random, 0.5) };
+}
+
+PlayerInput pressAsAReader(Random& random, const TMainForm&)
+{
+    return ReaderPress { uniform(random, 0, SlotCount) };
+}
+
 struct Choice {
     int weight;
     PlayerInput (*make)(Random&, const TMainForm&);
 };
 
 // Roughly how often a restless player does each thing.
-constexpr std::array<Choice, 14> Choices { {
+constexpr std::array<Choice, 16> Choices { {
     { 20, pressDie },
     { 4, pressBesideDice },
     { 3, pressWithRightButton },
@@ -126,6 +138,8 @@ constexpr std::array<Choice, 14> Choices { {
     { 1, pressFunctionKey },
     { 10, pressCategoryKey },
     { 3, toggleOption },
+    { 6, openMenu },
+    { 4, pressAsAReader },
 } };
 
 QAction* optionItem(const TMainForm& form, Option option)
@@ -159,6 +173,26 @@ void clickAt(TMainForm& form, const QWidget& widget, QPoint at, Qt::MouseButton 
     QTest::mouseClick(form.windowHandle(), button, {}, widget.mapTo(&form, at));
 }
 
+QMenu* menuOf(const TMainForm& form, Menu menu)
+{
+    switch (menu) {
+    case Menu::Game:
+        return form.MainMenuGame;
+    case Menu::Options:
+        return form.MainMenuOptions;
+    case Menu::Help:
+        return form.MainMenuHelp;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* pressedByAReader(const TMainForm& form, int slot)
+{
+    if (slot == 0)
+        return QAccessible::queryAccessibleInterface(form.BtnRoll);
+    return QAccessible::queryAccessibleInterface(form.ImgTable)->child(slot - 1);
+}
+
 struct Sender {
     TMainForm& form;
 
@@ -177,6 +211,23 @@ struct Sender {
     }
     void operator()(const KeyPress& press) const { QTest::keyClick(form.windowHandle(), press.key, press.modifiers); }
     void operator()(const OptionToggle& toggle) const { optionItem(form, toggle.option)->trigger(); }
+    void operator()(const MenuOpen& open) const
+    {
+        QMenu* menu = menuOf(form, open.menu);
+        if (open.byKey) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(menu->title());
+            QTest::keyClick(form.windowHandle(), mnemonic[0].key(), Qt::AltModifier);
+            return;
+        }
+        const QMenuBar& bar = *form.menuBar();
+        clickAt(form, bar, bar.actionGeometry(menu->menuAction()).center());
+    }
+    void operator()(const ReaderPress& press) const
+    {
+        QAccessibleInterface* pressed = pressedByAReader(form, press.slot);
+        if (pressed && pressed->actionInterface())
+            pressed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
 };
 
 struct Describer {
@@ -200,6 +251,17 @@ struct Describer {
     QString operator()(const KeyPress& press) const
     {
         return QStringLiteral("key %1").arg(QKeySequence(press.key | press.modifiers).toString());
+    }
+    QString operator()(const MenuOpen& open) const
+    {
+        constexpr std::array names { "Game", "Options", "Help" };
+        return QStringLiteral("menu %1 opened by %2")
+            .arg(QLatin1String(names[std::size_t(open.menu)]), open.byKey ? QStringLiteral("its key") : QStringLiteral("a click"));
+    }
+    QString operator()(const ReaderPress& press) const
+    {
+        return press.slot == 0 ? QStringLiteral("a reader's press on BtnRoll")
+                               : QStringLiteral("a reader's press on die %1").arg(press.slot);
     }
     QString operator()(const OptionToggle& toggle) const
     {

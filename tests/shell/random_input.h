@@ -46,16 +46,31 @@ struct OptionToggle {
     Option option = Option::AutoSort;
 };
 
-using PlayerInput = std::variant<TablePress, CategoryClick, ButtonClick, KeyPress, OptionToggle>;
+enum class Menu { Game, Options, Help };
+
+// A menu of the menu bar opened by its Alt key or by a click on its title.
+struct MenuOpen {
+    Menu menu = Menu::Game;
+    bool byKey = false;
+};
+
+// A screen reader's press on a die (slot 1 to 6) or on the roll button (0).
+struct ReaderPress {
+    int slot = 0;
+};
+
+using PlayerInput = std::variant<TablePress, CategoryClick, ButtonClick, KeyPress, OptionToggle, MenuOpen, ReaderPress>;
 
 // Any input of the game's: presses on dice, gaps and margins of the table,
-// category buttons open or booked, the three big buttons, the game's keys and
-// the options. Open categories are chosen more often than their share, so
+// category buttons open or booked, the three big buttons, the game's keys,
+// the options, the menus and a screen reader's presses. The keys that choose
+// a category also move through and choose from an open menu. Open categories are chosen more often than their share, so
 // that games come to an end.
 PlayerInput randomInput(Random& random, const TMainForm& form);
 
 // Clicks and keys go through the window, as the window system hands them on;
-// an option is toggled by choosing its menu item.
+// an option is toggled by choosing its menu item; a reader's press goes
+// through Qt's accessibility interface.
 void sendInput(TMainForm& form, const PlayerInput& input);
 
 QString describe(const PlayerInput& input);

@@ -5,11 +5,10 @@
 #include "settings_location.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
-#include <chrono>
-#include <thread>
 
 namespace tumblekast::test {
 
@@ -22,7 +21,6 @@ constexpr double InputChancePerFrame = 0.02;
 constexpr double InputChancePerShake = 0.5;
 // The most inputs queued from one step, so that every step comes to an end.
 constexpr int MostQueuedPerStep = 6;
-constexpr int ShakeMicroseconds = 300;
 constexpr int MostStepsAfterGameOver = 40;
 constexpr int RecentInputsKept = 12;
 
@@ -41,30 +39,25 @@ public:
 
 }
 
-RandomBoxes::RandomBoxes(Random& random)
-    : m_random(random)
-{
-}
-
-void RandomBoxes::information(const QString& text)
+void CountedBoxes::information(const QString& text)
 {
     if (text == QLatin1String(EndOfGameText))
         ++endOfGameBoxes;
+    m_desktop.information(text);
 }
 
-bool RandomBoxes::confirm(const QString&)
+bool CountedBoxes::confirm(const QString& text)
 {
     ++confirmations;
-    enum Answer { Yes, No, CloseBox };
-    return uniform(m_random, Yes, CloseBox) == Yes;
+    return m_desktop.confirm(text);
 }
 
-void RandomBoxes::error(const QString& caption, const QString& text)
+void CountedBoxes::error(const QString& caption, const QString& text)
 {
     errors << caption + QStringLiteral(": ") + text;
 }
 
-BlockingSilence::BlockingSilence(std::function<void()> whilePlaying)
+QuietPause::QuietPause(std::function<void()> whilePlaying)
     : m_whilePlaying(std::move(whilePlaying))
 {
 }
@@ -83,11 +76,12 @@ int WatchedFaces::NextFace()
 
 RandomPlay::RandomPlay(unsigned seed, bool animated)
     : m_random(seed)
-    , m_audio([this] {
-        std::this_thread::sleep_for(std::chrono::microseconds(uniform(m_random, 0, ShakeMicroseconds)));
-        queueInputWhileBlocked(InputChancePerShake);
-    })
+    , m_audio([this] { queueInputDuringAPause(InputChancePerShake); })
 {
+    // Whichever loop runs, the player types into a box that is open.
+    connect(&m_boxTypist, &QTimer::timeout, this, &RandomPlay::typeIntoAnOpenBox);
+    m_boxTypist.start(0);
+    QCoreApplication::instance()->installEventFilter(this);
     startGame();
     if (m_form->MainMenuOptionsAnimateDice->isChecked() != animated)
         m_form->MainMenuOptionsAnimateDice->trigger();
@@ -105,8 +99,9 @@ void RandomPlay::startGame()
     auto faces = [this] {
         return std::make_unique<WatchedFaces>(m_random, [this] { m_invariants->observeDraw(m_form->game().state()); });
     };
-    m_clock.duringPause = [this] { queueInputWhileBlocked(InputChancePerFrame); };
+    m_clock.duringPause = [this] { queueInputDuringAPause(InputChancePerFrame); };
     m_form = std::make_unique<TMainForm>(m_boxes, m_audio, faces, TMainForm::systemDesktop(), installFolder(), m_clock);
+    m_accessibility.follow(m_form->game(), *m_form->ImgTable, m_form->scoreSheet(), *m_form->BtnRoll);
     m_form->show();
     m_form->activateWindow();
     if (!QTest::qWaitForWindowActive(m_form.get()))
@@ -131,6 +126,13 @@ void RandomPlay::step()
     m_queuedThisStep = 0;
     perform(randomInput(m_random, *m_form), "");
     settle();
+    // "Exit" chosen in the Game menu: the player starts the program again.
+    if (!m_form->isVisible()) {
+        ++m_windowsClosed;
+        endGame();
+        startGame();
+        return;
+    }
     if (!m_violations.isEmpty() || !allCategoriesBooked(m_form->game().state().Score))
         return;
     // Once everything is booked the player may still roll and mark a while;
@@ -144,7 +146,7 @@ void RandomPlay::step()
     }
 }
 
-void RandomPlay::queueInputWhileBlocked(double probability)
+void RandomPlay::queueInputDuringAPause(double probability)
 {
     if (m_queuedThisStep >= MostQueuedPerStep || !chance(m_random, probability))
         return;
@@ -167,6 +169,28 @@ bool RandomPlay::event(QEvent* event)
     return true;
 }
 
+// Return and Escape close a box (Return answers Yes), a letter does nothing.
+void RandomPlay::typeIntoAnOpenBox()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || !box->windowHandle())
+        return;
+    constexpr std::array Keys { Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape, Qt::Key_X };
+    QTest::keyClick(box->windowHandle(), Keys[std::size_t(uniform(m_random, 0, int(Keys.size()) - 1))]);
+}
+
+bool RandomPlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->windowType() == Qt::Popup)
+            ++m_menusOpened;
+        else if (widget->isWindow() && widget->isModal())
+            ++m_boxesShown;
+    }
+    return false;
+}
+
 void RandomPlay::perform(const PlayerInput& input, const char* how)
 {
     remember(QLatin1String(how) + describe(input));
@@ -183,14 +207,17 @@ void RandomPlay::remember(const QString& input)
 // The game goes on through the event loop, and so does the input queued
 // meanwhile. It rests once a turn of the loop after the end of its last
 // operation (in which its window hands on whatever input waited) leaves it
-// idle with nothing queued.
+// idle with nothing queued, or waits for a menu the player opened: the next
+// step's input goes to that menu. The rules are checked once it rests.
 void RandomPlay::settle()
 {
     for (int restingTurns = 0; restingTurns < 2;) {
         QCoreApplication::processEvents();
-        restingTurns = m_form->game().busy() || m_waiting > 0 ? 0 : restingTurns + 1;
+        const bool held = m_form->game().busy() && !QApplication::activePopupWidget();
+        restingTurns = held || m_waiting > 0 ? 0 : restingTurns + 1;
     }
-    checkNow();
+    if (!m_form->game().busy())
+        checkNow();
 }
 
 void RandomPlay::checkNow()
@@ -225,14 +252,18 @@ QString RandomPlay::report() const
 QString RandomPlay::summary() const
 {
     return QStringLiteral("%1 steps (%2 with animated dice), %3 inputs queued while the window was busy "
-                          "(%4 arriving while the game was busy), %5 games finished, %6 bookings, %7 confirmation boxes")
+                          "(%4 arriving while the game was busy), %5 games finished, %6 bookings, %7 confirmation boxes, "
+                          "%8 menus opened, %9 boxes shown, %10 windows closed by Exit")
         .arg(m_steps)
         .arg(m_animatedSteps)
         .arg(m_queued)
         .arg(m_letInWhileBusy)
         .arg(m_gamesFinished)
         .arg(m_bookingsInEndedGames + bookedCategories(m_form->game().state().Score))
-        .arg(m_boxes.confirmations);
+        .arg(m_boxes.confirmations)
+        .arg(m_menusOpened)
+        .arg(m_boxesShown)
+        .arg(m_windowsClosed);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "audio_sink.h"
 #include "fake_event_clock.h"
 #include "face_source.h"
+#include "game_accessibility.h"
 #include "message_boxes.h"
 #include "play_invariants.h"
 #include "random_input.h"
@@ -21,12 +22,10 @@ class TMainForm;
 
 namespace tumblekast::test {
 
-// Answers every confirmation at random: Yes, No, or the close box, which the
-// game takes as No. No dialog is ever shown.
-class RandomBoxes final : public MessageBoxes {
+// The desktop's real boxes, counted; the session's keys answer them. An
+// error box is only noted.
+class CountedBoxes final : public MessageBoxes {
 public:
-    explicit RandomBoxes(Random& random);
-
     void information(const QString& text) override;
     bool confirm(const QString& text) override;
     void error(const QString& caption, const QString& text) override;
@@ -36,14 +35,14 @@ public:
     QStringList errors;
 
 private:
-    Random& m_random;
+    DesktopMessageBoxes m_desktop;
 };
 
-// Sound nobody hears. Waiting for a sound to end is a moment in which the
-// player may go on clicking and typing, as the window then handles no input.
-class BlockingSilence final : public AudioSink {
+// Sound nobody hears, which ends from the event loop. While the game waits
+// for it to end the player may go on clicking and typing.
+class QuietPause final : public AudioSink {
 public:
-    explicit BlockingSilence(std::function<void()> whilePlaying);
+    explicit QuietPause(std::function<void()> whilePlaying);
 
     void play(std::span<const std::uint8_t>) override { }
     void whenFinished(std::function<void()> finished) override
@@ -70,9 +69,10 @@ private:
 // A long session of random input against real game windows, one window a
 // game. Each step sends one input as the window would receive it. While an
 // animation pauses or a waited sound plays, more input may be queued; it
-// reaches the window from the event loop while the game is busy, waits at
-// the window's gate and is let in where the game lets input in, or once it
-// is done. Whenever the game rests the invariants are checked. The generator
+// reaches the window from the event loop while the game is busy, waits with
+// the window's input owner and is let in where the game lets input in, or
+// once it is done. Menus open and take the keys that follow; the real boxes
+// open and the player types into them until one of the keys closes them. Whenever the game rests the invariants are checked. The generator
 // drives everything (inputs, faces, answers), so a seed replays its session.
 class RandomPlay final : public QObject {
 public:
@@ -88,11 +88,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void typeIntoAnOpenBox();
     void startGame();
     void endGame();
-    void queueInputWhileBlocked(double probability);
+    void queueInputDuringAPause(double probability);
     void perform(const PlayerInput& input, const char* how);
     void remember(const QString& input);
     void settle();
@@ -100,8 +102,11 @@ private:
     QString describeState() const;
 
     Random m_random;
-    RandomBoxes m_boxes { m_random };
-    BlockingSilence m_audio;
+    // Made before any widget, as a program's must be.
+    GameAccessibility m_accessibility;
+    CountedBoxes m_boxes;
+    QTimer m_boxTypist;
+    QuietPause m_audio;
     LoopEventClock m_clock;
     std::unique_ptr<TMainForm> m_form;
     std::unique_ptr<PlayInvariants> m_invariants;
@@ -117,6 +122,9 @@ private:
     int m_queued = 0;
     int m_letInWhileBusy = 0;
     int m_gamesFinished = 0;
+    int m_windowsClosed = 0;
+    int m_menusOpened = 0;
+    int m_boxesShown = 0;
     int m_bookingsInEndedGames = 0;
 };
 
