@@ -1,10 +1,12 @@
 #include "classic_style.h"
 
 #include "access_key_text.h"
+#include "deferred_icon.h"
 #include "pixel_lines.h"
 
 #include <QFrame>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
@@ -104,6 +106,17 @@ void ClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     QProxyStyle::drawItemText(painter, rect, withoutUnderline(flags), palette, enabled, text, textRole);
     const QColor colour = textRole == QPalette::NoRole ? painter->pen().color() : palette.color(textRole);
     drawAccessKeyUnderline(*painter, rect, flags, text, colour);
+}
+
+// An icon asked for with an option depends on it, and the option is gone
+// once the call returns; those are made at once.
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (option)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    return deferredIcon([this, icon, asker = QPointer<const QWidget>(widget)] {
+        return QProxyStyle::standardIcon(icon, nullptr, asker.data());
+    });
 }
 
 }

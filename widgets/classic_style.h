@@ -8,7 +8,8 @@ namespace tumblekast {
 // 16-pixel scroll bar beside the score sheet, dialog buttons that show their
 // captions only, option items that show a check mark when on and nothing
 // when off, access keys underlined as thin as the game's own, and sunken
-// panels whose lines stay one logical pixel wide on any screen.
+// panels whose lines stay one logical pixel wide on any screen. Its
+// standard icons are made when first drawn, not when asked for.
 class ClassicStyle final : public QProxyStyle {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
         QStyleHintReturn* returnData) const override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
         const QString& text, QPalette::ColorRole textRole) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
 };
 
 }

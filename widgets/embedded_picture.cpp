@@ -1,14 +1,15 @@
 #include "embedded_picture.h"
 
+#include <QImageReader>
 #include <QString>
 
 namespace tumblekast {
 
 QImage embeddedPicture(const char* resource)
 {
-    QImage picture;
-    picture.load(QString::fromLatin1(resource), "PNG");
-    return picture;
+    QImageReader reader(QString::fromLatin1(resource), "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }

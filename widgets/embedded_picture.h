@@ -5,9 +5,11 @@
 namespace tumblekast {
 
 // One of the game's own pictures, built into the program as PNG. Naming the
-// format spares the toolkit from loading every image plugin it has to ask
-// which one reads the file, which would cost the first picture a good part
-// of the program's start.
+// format, and forbidding the toolkit to guess another, spares it from
+// loading every image plugin installed (GIF, JPEG, SVG, ...) to ask each
+// whether it reads the file, which would cost the first picture a good part
+// of the program's start. Naming it alone does not: the toolkit still asks
+// the plugins while it may guess.
 QImage embeddedPicture(const char* resource);
 
 }

@@ -4,6 +4,7 @@
 #include "dice_sheet.h"
 #include "icon_picture.h"
 #include "look.h"
+#include "png_file.h"
 #include "roll_picture.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ bool writePictures(const QDir& out, const std::vector<Picture>& pictures)
     for (const int scale : look::PictureScales) {
         for (const Picture& picture : pictures) {
             const QString path = out.filePath(QString::fromStdString(look::pictureFile(picture.name, scale)));
-            if (!picture.make(scale).save(path, "PNG")) {
+            if (!artgen::savePng(picture.make(scale), path)) {
                 std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
                 return false;
             }
