@@ -42,11 +42,16 @@ public:
     {
         return icon().pixmap(size, mode, state);
     }
-    // Asked for in device pixels, which the icon itself is asked for in
-    // logical ones.
+    // Qt 6.8 asks in logical pixels, as the icon itself is asked; Qt 6.4
+    // asked in device pixels.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return icon().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const QSize logical = size;
+#else
+        const QSize logical = (QSizeF(size) / scale).toSize();
+#endif
+        return icon().pixmap(logical, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
