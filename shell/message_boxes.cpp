@@ -83,6 +83,10 @@ void DesktopMessageBoxes::information(const QString& text)
 {
     QMessageBox& box = newBox(QMessageBox::Information, QCoreApplication::translate("MessageBoxes", "Information"), text, QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // Orca 48 reads with a box only a text of three words or more; a shorter
+    // one, as the end of the game's, it hears with the button in focus.
+    if (text.simplified().split(u' ').size() < 3)
+        box.button(QMessageBox::Ok)->setAccessibleDescription(text);
     box.exec();
 }
 

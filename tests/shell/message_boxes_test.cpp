@@ -271,17 +271,27 @@ QStringList readable(QAccessibleInterface* iface)
 }
 
 // A screen reader hears the box as an alert as it opens, with its caption,
-// and can read its question.
+// and can read its question. Orca 48 reads a text of fewer than three words
+// with no box, only with the button in focus: such a text, the end of the
+// game's, describes the button too, and no other does, or Orca would say it
+// twice.
 void MessageBoxesTest::boxAnnouncesItselfToAScreenReader_data()
 {
     QTest::addColumn<Show>("show");
     QTest::addColumn<QString>("alert");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("buttonDescriptions");
 
     QTest::newRow("information") << Show([](MessageBoxes& boxes) { boxes.information(QStringLiteral("Not yet implemented.")); })
-                                 << QStringLiteral("alert: Information") << QStringLiteral("Not yet implemented.");
+                                 << QStringLiteral("alert: Information") << QStringLiteral("Not yet implemented.") << QString();
     QTest::newRow("confirmation") << Show([](MessageBoxes& boxes) { boxes.confirm(QStringLiteral("You don't have a pair. Scratch?")); })
-                                  << QStringLiteral("alert: Confirm") << QStringLiteral("You don't have a pair. Scratch?");
+                                  << QStringLiteral("alert: Confirm") << QStringLiteral("You don't have a pair. Scratch?") << QString();
+    QTest::newRow("one word") << Show([](MessageBoxes& boxes) { boxes.information(QStringLiteral("Wheeeeeeeeeeeeeeeeeeeee")); })
+                              << QStringLiteral("alert: Information") << QStringLiteral("Wheeeeeeeeeeeeeeeeeeeee")
+                              << QStringLiteral("Wheeeeeeeeeeeeeeeeeeeee");
+    QTest::newRow("two words, spaced") << Show([](MessageBoxes& boxes) { boxes.information(QStringLiteral(" Game  over ")); })
+                                       << QStringLiteral("alert: Information") << QStringLiteral(" Game  over ")
+                                       << QStringLiteral(" Game  over ");
 }
 
 void MessageBoxesTest::boxAnnouncesItselfToAScreenReader()
@@ -289,12 +299,16 @@ void MessageBoxesTest::boxAnnouncesItselfToAScreenReader()
     QFETCH(Show, show);
     QFETCH(QString, alert);
     QFETCH(QString, text);
+    QFETCH(QString, buttonDescriptions);
     HeardOfBoxes heard;
     DesktopMessageBoxes boxes;
     SeenBox seen;
     QStringList read;
-    answerNextBox(seen, [&read](QMessageBox& box) {
+    QStringList described;
+    answerNextBox(seen, [&read, &described](QMessageBox& box) {
         read = readable(QAccessible::queryAccessibleInterface(&box));
+        for (QAbstractButton* button : box.buttons())
+            described << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
         box.done(QMessageBox::Cancel);
     });
 
@@ -302,6 +316,7 @@ void MessageBoxesTest::boxAnnouncesItselfToAScreenReader()
 
     QCOMPARE(heard.alerts, QStringList { alert });
     QVERIFY2(read.contains(text), qPrintable(read.join(u'|')));
+    QCOMPARE(described.join(QString()), buttonDescriptions);
     QCOMPARE(heard.textEvents, 0);
 }
 
