@@ -12,7 +12,7 @@ namespace tumblekast {
 
 // What a piece of the player's input is, which decides where it may go.
 enum class InputKind {
-    Key,         // a key, or a shortcut of the window's menu bar
+    Key,         // a key, with whatever shortcut it is
     Pointer,     // a mouse button or the wheel over the window or its menu bar
     ReaderPress, // a screen reader's press on one of the window's controls
 };

@@ -3,6 +3,7 @@
 #include "reader_press.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -19,7 +20,6 @@ std::optional<InputKind> kindOf(const QEvent& event)
     switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Shortcut:
         return InputKind::Key;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -34,6 +34,25 @@ std::optional<InputKind> kindOf(const QEvent& event)
 bool isKey(const QEvent& event)
 {
     return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+}
+
+// Shift, Ctrl, Alt and the like pressed alone: nobody's shortcut. The menu
+// bar hears Alt alone by its shortcut question as it is typed, and opens on
+// Alt's release.
+bool isLoneModifier(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Sees menus and boxes open and close anywhere in the program. Popups are
@@ -76,9 +95,10 @@ private:
 
 }
 
-InputGate::InputGate(QWidget& window, std::function<bool()> busy)
+InputGate::InputGate(QWidget& window, std::function<bool()> busy, std::function<bool(const QKeyEvent&)> windowsOwnKey)
     : QObject(&window)
     , m_window(window)
+    , m_windowsOwnKey(std::move(windowsOwnKey))
     , m_owner([this](std::function<void()> soon) { QTimer::singleShot(0, this, std::move(soon)); }, std::move(busy))
 {
     // The window's platform window, which input reaches first, exists once
@@ -90,8 +110,6 @@ InputGate::InputGate(QWidget& window, std::function<bool()> busy)
 
 InputGate::~InputGate() = default;
 
-void InputGate::holdShortcutsOf(QObject& owner) { owner.installEventFilter(this); }
-
 void InputGate::watchWindowHandle()
 {
     if (QWindow* handle = m_window.windowHandle()) {
@@ -102,14 +120,19 @@ void InputGate::watchWindowHandle()
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool shortcutQuestion = event->type() == QEvent::ShortcutOverride;
     if (watched == &m_window) {
         if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
             watchWindowHandle();
+        if (shortcutQuestion && m_windowsOwnKey(static_cast<QKeyEvent&>(*event)))
+            return answerShortcutQuestion(*event);
         return event->type() == ReaderPress::type() && takeWindowInput(watched, event);
     }
+    if (watched == m_window.windowHandle() && shortcutQuestion && !isLoneModifier(static_cast<QKeyEvent&>(*event)))
+        return answerShortcutQuestion(*event);
     if (event == m_passing || !kindOf(*event))
         return false;
-    if (watched == m_window.windowHandle() || event->type() == QEvent::Shortcut)
+    if (watched == m_window.windowHandle())
         return takeWindowInput(watched, event);
     return isKey(*event) && watched->isWindowType() && passLateKey(static_cast<QWindow&>(*watched), event);
 }
@@ -122,6 +145,10 @@ bool InputGate::takeWindowInput(QObject* receiver, QEvent* event)
         // Nothing beyond the gate knows a reader's press: let through, it runs now.
         if (!taken)
             static_cast<ReaderPress*>(event)->press();
+        return true;
+    }
+    if (!taken && event->type() == QEvent::KeyPress && event->spontaneous()) {
+        passOn(receiver, event);
         return true;
     }
     return taken;
@@ -138,12 +165,23 @@ InputOwner::HandOn InputGate::handOnLater(QObject* receiver, const QEvent& event
             QWidget* box = QApplication::activeModalWidget();
             target = box ? box->windowHandle() : nullptr;
         }
-        if (!target)
-            return;
-        const QEvent* outer = std::exchange(m_passing, copy.get());
-        QCoreApplication::sendEvent(target, copy.get());
-        m_passing = outer;
+        if (target)
+            passOn(target, copy.get());
     };
+}
+
+void InputGate::passOn(QObject* target, QEvent* event)
+{
+    const QEvent* outer = std::exchange(m_passing, event);
+    QCoreApplication::sendEvent(target, event);
+    m_passing = outer;
+}
+
+// The key comes on as a key press, which the shortcuts do not take.
+bool InputGate::answerShortcutQuestion(QEvent& question)
+{
+    question.accept();
+    return true;
 }
 
 // Keys that come to a box once it has closed (typed right after the key that
@@ -155,7 +193,7 @@ bool InputGate::passLateKey(QWindow& box, QEvent* event)
     if (box.isVisible() || !window || !m_window.isVisible())
         return false;
     if (!takeWindowInput(window, event))
-        handOnLater(window, *event)(InputRoute::Window);
+        passOn(window, event);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QSessionManager>
 
 namespace tumblekast {
@@ -41,8 +40,9 @@ TMainForm::TMainForm(MessageBoxes& boxes, AudioSink& audio, FaceSourceMaker make
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     createControls(client, clock);
-    m_gate = new InputGate(*this, [this] { return m_game && m_game->busy(); });
-    m_gate->holdShortcutsOf(*menuBar());
+    m_gate = new InputGate(
+        *this, [this] { return m_game && m_game->busy(); },
+        [this](const QKeyEvent& key) { return routeOf(key).command != KeyCommand::PassOn; });
     // The window holds the keyboard focus itself, so the game's keys come to
     // it as ever, and a screen reader that asks which object has the focus
     // hears "the window" at once instead of searching every die and score
@@ -97,20 +97,6 @@ void TMainForm::FormDestroy()
     m_settings->writeAtEnd();
 }
 
-// The game's own shortcuts (the function keys of the Game menu and the roll
-// button's Alt key) are taken as plain keys: the toolkit would answer a
-// shortcut the moment the window system reports it, ahead of keys typed
-// before it that a screen reader still holds or that wait for the game.
-// As keys they keep their place in line.
-bool TMainForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride && takesKeyItself(static_cast<QKeyEvent&>(*event))) {
-        event->accept();
-        return true;
-    }
-    return QMainWindow::event(event);
-}
-
 void TMainForm::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -118,8 +104,10 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 }
 
 // No control takes the focus, so every key comes to the window, which does
-// what the key is routed to. The menus' Alt keys are shortcuts that never
-// arrive here.
+// what the key is routed to. The function keys of the Game menu and the roll
+// button's Alt key are answered here, as keys, and not by their shortcuts,
+// which the input gate tells; every other key has met the window's
+// shortcuts before it comes here.
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
     const KeyRoute route = routeOf(*event);
@@ -157,15 +145,6 @@ KeyRoute TMainForm::routeOf(const QKeyEvent& event) const
 {
     const RollButtonKeys rollButton { .pressable = BtnRoll->isEnabled() && BtnRoll->isVisible(), .caption = BtnRoll->text() };
     return routeKey(event, rollButton, findChildren<QAction*>());
-}
-
-// A plain letter is nobody's shortcut: of the roll button's keys only the
-// one held with Alt could be taken for the menu bar's.
-bool TMainForm::takesKeyItself(const QKeyEvent& event) const
-{
-    const KeyCommand command = routeOf(event).command;
-    return command == KeyCommand::TriggerMenuItem
-        || (command == KeyCommand::PressRollButton && event.modifiers().testFlag(Qt::AltModifier));
 }
 
 }

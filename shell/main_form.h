@@ -122,7 +122,6 @@ signals:
     void inputHandled();
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -134,7 +133,6 @@ private:
     void FormCreate();
     void FormDestroy();
     KeyRoute routeOf(const QKeyEvent& event) const;
-    bool takesKeyItself(const QKeyEvent& event) const;
     void FormResize();
 
     void MainMenuGameNewLocalGameClick();
