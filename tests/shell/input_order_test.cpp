@@ -99,8 +99,8 @@ private:
     std::unique_ptr<StandinRegistry> m_reader;
     int m_keysTyped = 0;
     int m_keysHandedOn = 0;
-    // What the registry had heard of when the case began.
-    int m_keysHeardBefore = 0;
+    // The key typed last in a case has come through the bridge.
+    bool m_lastKeyThrough = false;
     FakeEventClock m_clock;
     SilentAudio m_audio;
     StubDesktop m_desktop;
@@ -126,7 +126,6 @@ void InputOrderTest::init()
         m_reader->setAnswerDelay(std::chrono::milliseconds(readerDelay));
         m_keysTyped = 0;
         m_keysHandedOn = 0;
-        m_keysHeardBefore = int(m_reader->heardKeys().size());
     }
     QFile::remove(settingsBesideProgram());
     m_boxes.shown.clear();
@@ -138,7 +137,9 @@ void InputOrderTest::init()
     m_boxes.desktop.setOwner(m_form.get());
     m_accessibility.follow(m_form->game(), *m_form->ImgTable, m_form->scoreSheet(), *m_form->BtnRoll);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    // Shortcuts answer only in the active window, as the player's is.
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
 void InputOrderTest::cleanup()
@@ -148,10 +149,13 @@ void InputOrderTest::cleanup()
     runToRest();
     // Qt's bridge hands a key on once the registry has answered, or once it
     // has given up waiting; a key it still held when the case ended would be
-    // meant for a window that is gone by then, and Qt would leak it.
+    // meant for a window that is gone by then, and Qt would leak it. The
+    // bridge hands keys on in the order they came, whichever window they
+    // went to: once a Shift typed last has come through, so has every key.
     if (m_reader) {
-        QTRY_VERIFY(m_reader->heardKeys().size() - m_keysHeardBefore >= m_keysTyped
-            && m_reader->answeredKeys() == m_reader->heardKeys().size());
+        m_lastKeyThrough = false;
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Shift);
+        QTRY_VERIFY(m_lastKeyThrough);
         runToRest();
     }
     m_form.reset();
@@ -228,8 +232,11 @@ bool InputOrderTest::keysInFlight() const
 bool InputOrderTest::eventFilter(QObject* watched, QEvent* event)
 {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (key && watched->isWindowType() && !event->spontaneous())
+    if (key && watched->isWindowType() && !event->spontaneous()) {
         ++m_keysHandedOn;
+        m_lastKeyThrough = m_lastKeyThrough
+            || (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift);
+    }
     return false;
 }
 
@@ -285,15 +292,6 @@ void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
         Script script;
         QString dice;
         QStringList boxes;
-        // Qt answers a menu's Alt key as a shortcut the moment it is typed,
-        // while a screen reader's bridge still holds the keys typed before
-        // it and the Alt key's own press; that press then reaches the open
-        // menu and closes it. The order is lost before the window's gate
-        // sees the keys, so those cases run without a reader only. So does
-        // the reader's own press into a box: with the bridge live, a key
-        // typed into that box now and then stays with the bridge, which
-        // then leaks it.
-        bool alsoWithAReader = true;
     };
     const std::vector<Case> cases {
         { "Space twice at the start of a turn: one roll, then the box", false, Script([](InputOrderTest& t) {
@@ -381,7 +379,7 @@ void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
               QVERIFY(!t.m_form->MainMenuOptionsAnimateDice->isChecked());
               QVERIFY(!QApplication::activePopupWidget());
               QCOMPARE(t.m_form->game().state().RollNo, 2);
-          }), "123456", QStringList {}, false },
+          }), "123456", QStringList {} },
         // About, chosen at the sort, opens there: the roll waits until it has
         // closed, and only then sorts and moves the caption on.
         { "with auto-sort, About chosen during a roll holds the roll until it closes", true, Script([](InputOrderTest& t) {
@@ -394,7 +392,7 @@ void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
               t.runToRest();
               QCOMPARE(t.m_seenWhileABoxWasOpen, QStringLiteral("&Roll (1st) 654321"));
               QCOMPARE(t.m_form->BtnRoll->text(), QStringLiteral("&Roll (2nd)"));
-          }), "123456", QStringList {}, false },
+          }), "123456", QStringList {} },
         // F1's box opens at the sort, and the Return typed behind it closes it.
         { "with auto-sort, F1 during a roll opens its box at the sort and the key behind it closes it", true,
             Script([](InputOrderTest& t) {
@@ -414,7 +412,7 @@ void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
                   t.keyInto(box, Qt::Key_Return);
               });
               t.key(Qt::Key_Space);
-          }), "654321", QStringList { selectDice }, false },
+          }), "654321", QStringList { selectDice } },
         // F1, Return and 3 wait for the roll: the box takes Return, and 3,
         // typed after it, reaches the window once the box has closed.
         { "keys typed ahead into a box go to the box, and the rest to the window", false, Script([](InputOrderTest& t) {
@@ -449,8 +447,6 @@ void InputOrderTest::inputDuringAnOperationWaitsInItsOrder_data()
     const QList<int> readerDelays = m_reader ? QList<int> { 0, 50, 150 } : QList<int> { 0 };
     for (const int delay : readerDelays) {
         for (const Case& c : cases) {
-            if (m_reader && !c.alsoWithAReader)
-                continue;
             const QByteArray tag = m_reader ? QByteArray(c.name) + ", the reader answering after " + QByteArray::number(delay) + " ms"
                                            : QByteArray(c.name);
             QTest::newRow(tag.constData()) << delay << c.autoSort << c.script << c.dice << c.boxes;
