@@ -118,6 +118,11 @@ void InputGate::watchWindowHandle()
     }
 }
 
+// Qt asks whether a key is taken as a key, before it tries the shortcuts,
+// twice: at the platform window as the key is typed, where the gate takes
+// every key from them; and at the window itself as a key sent on (by the
+// gate or a screen reader's bridge) reaches it, where only the window's own
+// keys are taken and the rest meet the shortcuts in their turn.
 bool InputGate::eventFilter(QObject* watched, QEvent* event)
 {
     const bool shortcutQuestion = event->type() == QEvent::ShortcutOverride;
@@ -147,6 +152,8 @@ bool InputGate::takeWindowInput(QObject* receiver, QEvent* event)
             static_cast<ReaderPress*>(event)->press();
         return true;
     }
+    // Only a key sent on meets the shortcuts again: one let through as typed
+    // is sent on from here.
     if (!taken && event->type() == QEvent::KeyPress && event->spontaneous()) {
         passOn(receiver, event);
         return true;
