@@ -38,6 +38,7 @@ private slots:
     void functionKeysAnswerNotYetImplemented();
     void altWithAMenuLetterOpensTheMenu_data();
     void altWithAMenuLetterOpensTheMenu();
+    void altAloneLeadsToTheMenuBar();
     void autoSortIsReadAtTheMomentOfTheRoll_data();
     void autoSortIsReadAtTheMomentOfTheRoll();
     void scratchQuestionDecidesTheBooking_data();
@@ -263,6 +264,21 @@ void MainFormTest::altWithAMenuLetterOpensTheMenu()
 
     QTRY_VERIFY(opened->isVisible());
     opened->close();
+    QCOMPARE(m_form->game().state().RollNo, 1);
+}
+
+// The menu bar hears Alt typed alone as the key is typed; Down then opens
+// the first menu, as on the platform.
+void MainFormTest::altAloneLeadsToTheMenuBar()
+{
+    m_form = showForm();
+
+    QTest::keyPress(m_form->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(m_form->windowHandle(), Qt::Key_Alt);
+    press(Qt::Key_Down);
+
+    QTRY_VERIFY(m_form->MainMenuGame->isVisible());
+    m_form->MainMenuGame->close();
     QCOMPARE(m_form->game().state().RollNo, 1);
 }
 
