@@ -36,6 +36,25 @@ bool isKey(const QEvent& event)
     return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
 }
 
+// Shift, Ctrl, Alt and the like pressed alone: nobody's shortcut. The menu
+// bar hears Alt alone by its shortcut question as it is typed, and opens on
+// Alt's release.
+bool isLoneModifier(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Sees menus and boxes open and close anywhere in the program. Popups are
 // menus; a modal window is a box. Only the shows and hides the program makes
 // count: the window system's own (a minimised desktop) come in pairs around
@@ -114,7 +133,7 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
             return answerShortcutQuestion(*event);
         return event->type() == ReaderPress::type() && takeWindowInput(watched, event);
     }
-    if (watched == m_window.windowHandle() && shortcutQuestion)
+    if (watched == m_window.windowHandle() && shortcutQuestion && !isLoneModifier(static_cast<QKeyEvent&>(*event)))
         return answerShortcutQuestion(*event);
     if (event == m_passing || !kindOf(*event))
         return false;
