@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,9 +85,15 @@ void DesktopMessageBoxes::information(const QString& text)
     QMessageBox& box = newBox(QMessageBox::Information, QCoreApplication::translate("MessageBoxes", "Information"), text, QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     // Orca 48 reads with a box only a text of three words or more; a shorter
-    // one, as the end of the game's, it hears with the button in focus.
-    if (text.simplified().split(u' ').size() < 3)
-        box.button(QMessageBox::Ok)->setAccessibleDescription(text);
+    // one, as the end of the game's, it hears with the button in focus. Orca
+    // 43 reads with the box any text that labels nothing, and would say it
+    // twice: the text labels the button for it, and is said once on both.
+    if (text.simplified().split(u' ').size() < 3) {
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        ok->setAccessibleDescription(text);
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setBuddy(ok);
+    }
     box.exec();
 }
 

@@ -268,30 +268,48 @@ QStringList readable(QAccessibleInterface* iface)
     return texts;
 }
 
+// The names of what the label showing `text` labels for a screen reader.
+QStringList labelledBy(QAccessibleInterface* box, const QString& text)
+{
+    QStringList labelled;
+    for (int i = 0; i < box->childCount(); ++i) {
+        QAccessibleInterface* child = box->child(i);
+        if (child->role() != QAccessible::StaticText || child->text(QAccessible::Name) != text)
+            continue;
+        for (const auto& [other, relation] : child->relations(QAccessible::Labelled))
+            labelled << other->text(QAccessible::Name);
+    }
+    return labelled;
+}
+
 }
 
 // A screen reader hears the box as an alert as it opens, with its caption,
 // and can read its question. Orca 48 reads a text of fewer than three words
 // with no box, only with the button in focus: such a text, the end of the
-// game's, describes the button too, and no other does, or Orca would say it
-// twice.
+// game's, describes the button too, and no other does. Orca 43 reads with
+// the box every text that labels nothing: the short text labels the button,
+// or Orca 43 would say it twice.
 void MessageBoxesTest::boxAnnouncesItselfToAScreenReader_data()
 {
     QTest::addColumn<Show>("show");
     QTest::addColumn<QString>("alert");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("buttonDescriptions");
+    QTest::addColumn<QStringList>("textLabels");
 
     QTest::newRow("information") << Show([](MessageBoxes& boxes) { boxes.information(QStringLiteral("Not yet implemented.")); })
-                                 << QStringLiteral("alert: Information") << QStringLiteral("Not yet implemented.") << QString();
+                                 << QStringLiteral("alert: Information") << QStringLiteral("Not yet implemented.") << QString()
+                                 << QStringList();
     QTest::newRow("confirmation") << Show([](MessageBoxes& boxes) { boxes.confirm(QStringLiteral("You don't have a pair. Scratch?")); })
-                                  << QStringLiteral("alert: Confirm") << QStringLiteral("You don't have a pair. Scratch?") << QString();
+                                  << QStringLiteral("alert: Confirm") << QStringLiteral("You don't have a pair. Scratch?") << QString()
+                                  << QStringList();
     QTest::newRow("one word") << Show([](MessageBoxes& boxes) { boxes.information(QStringLiteral("Wheeeeeeeeeeeeeeeeeeeee")); })
                               << QStringLiteral("alert: Information") << QStringLiteral("Wheeeeeeeeeeeeeeeeeeeee")
-                              << QStringLiteral("Wheeeeeeeeeeeeeeeeeeeee");
+                              << QStringLiteral("Wheeeeeeeeeeeeeeeeeeeee") << QStringList { "OK" };
     QTest::newRow("two words, spaced") << Show([](MessageBoxes& boxes) { boxes.information(QStringLiteral(" Game  over ")); })
                                        << QStringLiteral("alert: Information") << QStringLiteral(" Game  over ")
-                                       << QStringLiteral(" Game  over ");
+                                       << QStringLiteral(" Game  over ") << QStringList { "OK" };
 }
 
 void MessageBoxesTest::boxAnnouncesItselfToAScreenReader()
@@ -300,13 +318,16 @@ void MessageBoxesTest::boxAnnouncesItselfToAScreenReader()
     QFETCH(QString, alert);
     QFETCH(QString, text);
     QFETCH(QString, buttonDescriptions);
+    QFETCH(QStringList, textLabels);
     HeardOfBoxes heard;
     DesktopMessageBoxes boxes;
     SeenBox seen;
     QStringList read;
     QStringList described;
-    answerNextBox(seen, [&read, &described](QMessageBox& box) {
+    QStringList labelled;
+    answerNextBox(seen, [&](QMessageBox& box) {
         read = readable(QAccessible::queryAccessibleInterface(&box));
+        labelled = labelledBy(QAccessible::queryAccessibleInterface(&box), box.text());
         for (QAbstractButton* button : box.buttons())
             described << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
         box.done(QMessageBox::Cancel);
@@ -317,6 +338,7 @@ void MessageBoxesTest::boxAnnouncesItselfToAScreenReader()
     QCOMPARE(heard.alerts, QStringList { alert });
     QVERIFY2(read.contains(text), qPrintable(read.join(u'|')));
     QCOMPARE(described.join(QString()), buttonDescriptions);
+    QCOMPARE(labelled, textLabels);
     QCOMPARE(heard.textEvents, 0);
 }
 
