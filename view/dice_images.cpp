@@ -60,18 +60,11 @@ QImage DiceImages::picture(int index) const
     return sheet().copy(source(index));
 }
 
-void DiceImages::decodeAhead()
-{
-    if (!decodingBegun())
-        m_sheet = std::async(std::launch::async, sheetFor, m_ratio, m_cell).share();
-}
-
-// Waits for the pictures if they are being decoded ahead, or decodes them now.
 const QImage& DiceImages::sheet() const
 {
-    if (!decodingBegun())
-        m_sheet = std::async(std::launch::deferred, sheetFor, m_ratio, m_cell).share();
-    return m_sheet.get();
+    if (m_sheet.isNull())
+        m_sheet = sheetFor(m_ratio, m_cell);
+    return m_sheet;
 }
 
 QRect DiceImages::source(int index) const
