@@ -60,11 +60,18 @@ QImage DiceImages::picture(int index) const
     return sheet().copy(source(index));
 }
 
+void DiceImages::decodeAhead()
+{
+    if (!decodingBegun())
+        m_sheet = std::async(std::launch::async, sheetFor, m_ratio, m_cell).share();
+}
+
+// Waits for the pictures if they are being decoded ahead, or decodes them now.
 const QImage& DiceImages::sheet() const
 {
-    if (m_sheet.isNull())
-        m_sheet = sheetFor(m_ratio, m_cell);
-    return m_sheet;
+    if (!decodingBegun())
+        m_sheet = std::async(std::launch::deferred, sheetFor, m_ratio, m_cell).share();
+    return m_sheet.get();
 }
 
 QRect DiceImages::source(int index) const

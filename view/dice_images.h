@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <future>
+
 class QPainter;
 
 namespace tumblekast {
@@ -14,17 +16,20 @@ namespace tumblekast {
 // block 4 marked). Every picture is opaque, its felt the table green.
 //
 // The pictures are kept in device pixels for one ratio of device to logical
-// pixels, taken from the set of pictures made for it. They are decoded when
-// a die is first drawn: the game's first screen shows an empty table, and
-// until the first roll the decoded sheet would only take memory. The first
-// roll's first frame waits for them, before any die has moved, so no die
-// stops on its way.
+// pixels, taken from the set of pictures made for it. They are decoded ahead
+// on a thread of their own once asked to, or else when a die is first drawn:
+// the game's first screen shows an empty table, and decoding them before it
+// would delay the window.
 class DiceImages {
 public:
     static constexpr int Count = 30;
     static constexpr int Size = look::DieSize;
 
     explicit DiceImages(qreal ratio = 1);
+
+    // Starts decoding the pictures on another thread, unless that has begun.
+    void decodeAhead();
+    bool decodingBegun() const { return m_sheet.valid(); }
 
     // Draws picture `index` with its top-left corner at the logical (x, y),
     // on a painter that draws in device pixels; an index outside 0 to 29
@@ -39,8 +44,8 @@ private:
 
     qreal m_ratio = 1;
     int m_cell = Size;
-    // Null until a picture is first asked for.
-    mutable QImage m_sheet;
+    // Not valid until decoding begins.
+    mutable std::shared_future<QImage> m_sheet;
 };
 
 }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 #include <utility>
@@ -207,6 +208,10 @@ void DiceTable::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     DevicePixels::drawOneForOne(painter, m_image, size());
+    // Once the table is on screen, its dice are made ready for the first
+    // roll, which would otherwise stop to decode them.
+    if (!m_dice.decodingBegun())
+        QTimer::singleShot(0, this, [this] { m_dice.decodeAhead(); });
 }
 
 void DiceTable::mousePressEvent(QMouseEvent* event)
