@@ -76,12 +76,24 @@ double threadsCpuMilliseconds(pid_t pid)
     return total;
 }
 
+// The peak resident set of the process, in MiB.
+double peakResidentMiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
 struct Shown {
     xcb_window_t window = XCB_WINDOW_NONE;
     double mappedMs = 0;
     // Until the first picture the program puts into the window.
     double paintedMs = 0;
     double cpuToPaintMs = 0;
+    double peakAtPaintMiB = 0;
 };
 
 // Blocks until a window with that title is mapped and painted. Every new
@@ -103,11 +115,12 @@ Shown waitForPaintedWindow(xcb_connection_t* connection, std::string_view title,
         } else if (type == XCB_MAP_NOTIFY) {
             const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
             if (windowTitle(connection, window) == title)
-                shown = { window, since(), 0, 0 };
+                shown = { window, since(), 0, 0, 0 };
         } else if (type == damageNotify && shown.window != XCB_WINDOW_NONE
             && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == shown.window) {
             shown.paintedMs = since();
             shown.cpuToPaintMs = threadsCpuMilliseconds(pid);
+            shown.peakAtPaintMiB = peakResidentMiB(pid);
         }
         free(event);
         if (shown.paintedMs > 0)
@@ -217,24 +230,15 @@ void reportIdle(pid_t pid, const char* when)
         wakeUps(pid) - wakeUpsBefore);
 }
 
-// The peak resident set of the process, in MiB.
-double peakResidentMiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
-
 struct StartTimes {
     std::vector<double> mapped;
     std::vector<double> painted;
     std::vector<double> cpuToPaint;
+    std::vector<double> peakAtPaint;
 
     void add(const Shown& shown)
     {
+        peakAtPaint.push_back(shown.peakAtPaintMiB);
         mapped.push_back(shown.mappedMs);
         painted.push_back(shown.paintedMs);
         cpuToPaint.push_back(shown.cpuToPaintMs);
@@ -301,10 +305,11 @@ int main(int argc, char** argv)
     reportBeside("start to window shown", "ms", median(gameTimes.mapped), median(bareTimes.mapped));
     reportBeside("start to first paint", "ms", median(gameTimes.painted), median(bareTimes.painted));
     reportBeside("CPU time to first paint", "ms", median(gameTimes.cpuToPaint), median(bareTimes.cpuToPaint));
+    reportBeside("peak resident memory at first paint", "MiB", median(gameTimes.peakAtPaint), median(bareTimes.peakAtPaint));
 
     // The last game stays open: let it settle, then watch it idle.
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    reportBeside("peak resident memory", "MiB", peakResidentMiB(pid), peakResidentMiB(barePid));
+    reportBeside("peak resident memory 2 s after the start", "MiB", peakResidentMiB(pid), peakResidentMiB(barePid));
     stopProgram(barePid);
     reportIdle(pid, "before any sound");
 
@@ -314,6 +319,7 @@ int main(int argc, char** argv)
     // to two seconds before it takes its samples, so the watch starts later.
     pressSpace(x.connection, window);
     std::this_thread::sleep_for(std::chrono::seconds(5));
+    std::printf("peak resident memory after a roll with sound: game %.1f MiB\n", peakResidentMiB(pid));
     reportIdle(pid, "after a roll with sound");
     stopProgram(pid);
     return 0;

@@ -26,9 +26,14 @@ std::vector<int> scalesToLoad()
     return scales;
 }
 
+// A picture the program was built without is a mistake in its build: it is
+// named on standard error, and the button shows its text alone.
 QImage picture(std::string_view name, int scale)
 {
-    QImage image = embeddedPicture(qPrintable(DevicePixels::pictureResource(name, scale)));
+    const QString resource = DevicePixels::pictureResource(name, scale);
+    QImage image = embeddedPicture(qPrintable(resource));
+    if (image.isNull())
+        qWarning("The picture %s is missing", qPrintable(resource));
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -54,6 +59,8 @@ void setRollPicture(QToolButton& button, std::string_view name)
     QIcon icon;
     for (const int scale : scalesToLoad()) {
         const QImage both = picture(name, scale);
+        if (both.isNull())
+            continue;
         const int half = both.width() / 2;
         icon.addPixmap(withClearBottomLeft(both.copy(0, 0, half, both.height())), QIcon::Normal);
         icon.addPixmap(withClearBottomLeft(both.copy(half, 0, half, both.height())), QIcon::Disabled);
@@ -76,6 +83,8 @@ void setPlainPicture(QToolButton& button, std::string_view name)
     const QIcon icon = plainPicture(name);
     const QList<QSize> sizes = icon.availableSizes();
     button.setIcon(icon);
+    if (sizes.isEmpty())
+        return;
     button.setIconSize(*std::min_element(sizes.begin(), sizes.end(),
         [](QSize a, QSize b) { return a.width() < b.width(); }));
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -24,6 +25,10 @@ constexpr int RollPause = 4;
 constexpr int DropPause = 8;
 constexpr int LookPause = 16;
 constexpr int NoPicture = -1;
+// Late enough that the window's first frame is on the screen before the
+// decoding thread takes a core, and long before a player can have asked
+// for the first roll (which would decode the pictures itself).
+constexpr std::chrono::milliseconds DecodeAheadDelay { 250 };
 // A dropping die starts one step below its slot and stops at the first step
 // that leaves it wholly below the image.
 constexpr int DropFirst = SlotTop + Step;
@@ -211,7 +216,7 @@ void DiceTable::paintEvent(QPaintEvent* event)
     // Once the table is on screen, its dice are made ready for the first
     // roll, which would otherwise stop to decode them.
     if (!m_dice.decodingBegun())
-        QTimer::singleShot(0, this, [this] { m_dice.decodeAhead(); });
+        QTimer::singleShot(DecodeAheadDelay, this, [this] { m_dice.decodeAhead(); });
 }
 
 void DiceTable::mousePressEvent(QMouseEvent* event)

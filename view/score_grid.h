@@ -7,12 +7,14 @@
 
 #include <vector>
 
+class QFont;
+
 namespace tumblekast {
 
-// The grid of the score sheet, `ImgScores`: a picture with four player
-// columns that is painted empty once and afterwards only written into.
-// Nothing is ever erased. It keeps the device pixels of the screen it is on;
-// places in it are logical pixels.
+// The grid of the score sheet, `ImgScores`: four player columns that are
+// painted empty once and afterwards only written into. Nothing is ever
+// erased. It is drawn in the device pixels of the screen it is on; places in
+// it are logical pixels.
 class ScoreGrid final : public QWidget {
     Q_OBJECT
 
@@ -33,13 +35,15 @@ public:
     // right edge at `right`.
     void writeNumber(int row, int right, int number, bool bold);
 
-    const QImage& image() const { return m_image; }
+    // The grid as it stands, in the device pixels of the screen it is on.
+    QImage image() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // What was written where, to write it again on a screen of another ratio.
+    // What was written where. The grid keeps no picture of itself: it draws
+    // these again whenever it is painted, at the ratio of its screen then.
     struct Write {
         int row;
         int right;
@@ -47,13 +51,11 @@ private:
         bool bold;
     };
 
-    void drawEmptyGrid();
-    QRect drawNumber(const Write& write);
-    void followScreen();
-    void fill(const QRect& logical, const QColor& colour);
+    QSize deviceSize(qreal ratio) const;
+    void paintGrid(QPainter& painter, qreal ratio) const;
+    void paintNumber(QPainter& painter, const Write& write, qreal ratio) const;
+    static QRect box(const Write& write, const QFont& font);
 
-    qreal m_ratio = 1;
-    QImage m_image;
     std::vector<Write> m_writes;
 };
 

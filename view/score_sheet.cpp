@@ -147,7 +147,7 @@ QToolButton* ScoreSheet::categoryButton(int row) const
     return m_buttons.at(row);
 }
 
-const QImage& ScoreSheet::scoresImage() const
+QImage ScoreSheet::scoresImage() const
 {
     return m_grid->image();
 }

@@ -37,7 +37,7 @@ public:
     void writeScore(int row, int value);
 
     QToolButton* categoryButton(int row) const;
-    const QImage& scoresImage() const;
+    QImage scoresImage() const;
 
     void moveSelection(SelectionMove move);
     void clearSelection();

@@ -38,23 +38,54 @@ std::array<Part, 3> partsAlong(int image, int widget, int line)
     return { { { 0, image - line, 0 }, { image - line - 1, 1, widget - line - 1 }, { image - line, line, widget - line } } };
 }
 
-}
+struct Placement {
+    // Device pixels the widget spans.
+    QSize span;
+    int line;
+};
 
-void drawOneForOne(QPainter& painter, const QImage& image, QSize logical)
+// Sets the painter to draw in device pixels from the device pixel where the
+// window system starts the widget.
+Placement placeOnDevice(QPainter& painter, QSize logical)
 {
     painter.resetTransform();
     const QTransform toDevice = painter.deviceTransform();
     const qreal ratio = toDevice.m11();
     const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * toDevice.inverted());
     const QSize span(qRound(toDevice.dx() + logical.width() * ratio) - origin.x(),
         qRound(toDevice.dy() + logical.height() * ratio) - origin.y());
-    painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * toDevice.inverted());
+    return { span, lineWidth(ratio) };
+}
+
+}
+
+void drawOneForOne(QPainter& painter, const QImage& image, QSize logical)
+{
+    const auto [span, line] = placeOnDevice(painter, logical);
     QImage plain = image;
     plain.setDevicePixelRatio(1);
-    const int line = lineWidth(ratio);
     for (const Part& row : partsAlong(plain.height(), span.height(), line)) {
         for (const Part& column : partsAlong(plain.width(), span.width(), line))
             painter.drawImage(QPoint(column.to, row.to), plain, QRect(column.from, row.from, column.length, row.length));
+    }
+}
+
+void paintOneForOne(QPainter& painter, QSize device, QSize logical, const std::function<void(QPainter&)>& paint)
+{
+    const auto [span, line] = placeOnDevice(painter, logical);
+    if (span == device) {
+        paint(painter);
+        return;
+    }
+    for (const Part& row : partsAlong(device.height(), span.height(), line)) {
+        for (const Part& column : partsAlong(device.width(), span.width(), line)) {
+            painter.save();
+            painter.setClipRect(QRect(column.to, row.to, column.length, row.length), Qt::IntersectClip);
+            painter.translate(column.to - column.from, row.to - row.from);
+            paint(painter);
+            painter.restore();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
 #include <string_view>
 
 class QPainter;
@@ -55,6 +56,10 @@ QImage canvas(QImage& image);
 // the image's last line are doubled or left out, so that line ends where
 // the widget does.
 void drawOneForOne(QPainter& painter, const QImage& image, QSize logical);
+// Lays down what `paint` draws on an image of `device` pixels as
+// `drawOneForOne` would lay down that image, without keeping it: `paint`
+// gets a painter that draws in the image's device pixels.
+void paintOneForOne(QPainter& painter, QSize device, QSize logical, const std::function<void(QPainter&)>& paint);
 
 // The scale of the pictures drawn at a ratio: the set made for it or, for a
 // ratio in between, the next larger one, scaled down smoothly. The pictures

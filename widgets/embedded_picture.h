@@ -9,7 +9,8 @@ namespace tumblekast {
 // loading every image plugin installed (GIF, JPEG, SVG, ...) to ask each
 // whether it reads the file, which would cost the first picture a good part
 // of the program's start. Naming it alone does not: the toolkit still asks
-// the plugins while it may guess.
+// the plugins while it may guess. A picture that is not there is a null
+// image, and nothing is printed.
 QImage embeddedPicture(const char* resource);
 
 }

@@ -93,7 +93,7 @@ private slots:
 
 private:
     qreal ratio() const { return m_form->devicePixelRatioF(); }
-    const QImage& grid() const { return m_form->scoreSheet().scoresImage(); }
+    QImage grid() const { return m_form->scoreSheet().scoresImage(); }
     using Pixel = QPoint;
     // The device pixels of the window's grab on the line between two logical
     // points of a widget, ends included.

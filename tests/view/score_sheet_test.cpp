@@ -98,6 +98,7 @@ private slots:
     void emptyGridBeforeTheFirstBooking();
     void bookingsShowInTheirRows_data();
     void bookingsShowInTheirRows();
+    void aNumberWrittenLaterReachesTheScreen();
 
 private:
     ScoreSheet m_booked;
@@ -276,6 +277,19 @@ void ScoreSheetTest::bookingsShowInTheirRows()
         QVERIFY(ink.pixels > inkIn(fresh.scoresImage(), RegularRow, part).pixels);
     else
         QCOMPARE(band(m_screen, row, part), band(fresh.scoresImage(), RegularRow, part));
+}
+
+// The sheet on screen has been painted already: a later write must ask for
+// its own repaint, or the number would wait for the next exposure.
+void ScoreSheetTest::aNumberWrittenLaterReachesTheScreen()
+{
+    ScoreSheet sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    sheet.paintEmptyGrid();
+    QTRY_COMPARE(gridOnScreen(sheet).pixel(40, 16), GridLine);
+    sheet.writeScore(4, 12);
+    QTRY_VERIFY(inkIn(gridOnScreen(sheet), 4, ValueColumn).pixels > 0);
 }
 
 }
