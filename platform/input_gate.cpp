@@ -105,8 +105,15 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
     if (watched == &m_window) {
         if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
             watchWindowHandle();
+        // An open menu passes a key it has no use for to the menu bar, and
+        // from there the toolkit hands it up to the window: it was the
+        // menu's, and goes no further, even if the menu has closed on it.
+        if (isKey(*event) && event == m_keyIntoAMenu)
+            return true;
         return event->type() == ReaderPress::type() && takeWindowInput(watched, event);
     }
+    if (watched == m_window.windowHandle() && isKey(*event))
+        m_keyIntoAMenu = QApplication::activePopupWidget() ? event : nullptr;
     if (event == m_passing || !kindOf(*event))
         return false;
     if (watched == m_window.windowHandle() || event->type() == QEvent::Shortcut)
