@@ -1,5 +1,6 @@
 #include "input_model.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -301,14 +302,21 @@ Script randomScript(std::mt19937& random, int events)
 namespace {
 
 // An action seen in a real game is told by its steps, one letter each: R and
-// H for a let-in point where actions run or are held, P a pause, B a box.
+// H for a let-in point where actions run or are held, P a pause, B a box; a
+// run of the same step as "P×12".
 std::string describeAction(const Input& input)
 {
     if (!input.steps)
         return describe(input.action);
     std::string steps;
-    for (const Step step : *input.steps)
-        steps += "RHPB"[int(step)];
+    const std::vector<Step>& all = *input.steps;
+    for (auto run = all.begin(); run != all.end();) {
+        const auto end = std::find_if(run, all.end(), [run](Step step) { return step != *run; });
+        steps += std::string(steps.empty() ? "" : " ") + "RHPB"[int(*run)];
+        if (end - run > 1)
+            steps += "×" + std::to_string(end - run);
+        run = end;
+    }
     return "an action [" + steps + "]";
 }
 
