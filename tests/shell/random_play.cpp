@@ -99,7 +99,7 @@ int WatchedFaces::NextFace()
 
 RandomPlay::RandomPlay(unsigned seed, bool animated)
     : m_random(seed)
-    , m_audio([this] { queueInputDuringAPause(InputChancePerShake); }, [this] { m_recorder->tick(); })
+    , m_audio([this] { queueInputDuringAPause(InputChancePerShake); }, [this] { pauseEnds(); })
 {
     // Whichever loop runs, the player types into a box that is open: also
     // into one that opens while a key typed into the last one is handled.
@@ -125,7 +125,7 @@ void RandomPlay::startGame()
         return std::make_unique<WatchedFaces>(m_random, [this] { m_invariants->observeDraw(m_form->game().state()); });
     };
     m_clock.duringPause = [this] { queueInputDuringAPause(InputChancePerFrame); };
-    m_clock.pauseEnds = [this] { m_recorder->tick(); };
+    m_clock.pauseEnds = [this] { pauseEnds(); };
     m_form = std::make_unique<TMainForm>(m_boxes, m_audio, faces, TMainForm::systemDesktop(), installFolder(), m_clock);
     m_recorder = std::make_unique<ModelRecorder>(*m_form);
     m_host = std::make_unique<ListeningHost>(*m_form, *m_recorder);
@@ -151,6 +151,13 @@ void RandomPlay::endGame()
     m_form.reset();
     m_host.reset();
     m_recorder.reset();
+}
+
+// A pause the last window's game asked for may end after the window.
+void RandomPlay::pauseEnds()
+{
+    if (m_recorder)
+        m_recorder->tick();
 }
 
 void RandomPlay::finish()

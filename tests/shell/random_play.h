@@ -109,6 +109,7 @@ private:
     void queueInputDuringAPause(double probability);
     void perform(const PlayerInput& input, const char* how);
     void compareWithTheModel();
+    void pauseEnds();
     void remember(const QString& input);
     void settle();
     void checkNow();
