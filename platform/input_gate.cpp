@@ -3,6 +3,8 @@
 #include "reader_press.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -107,8 +109,8 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
             watchWindowHandle();
         // An open menu passes a key it has no use for to the menu bar, and
         // from there the toolkit hands it up to the window: it was the
-        // menu's, and goes no further, even if the menu has closed on it.
-        if (isKey(*event) && event == m_keyIntoAMenu)
+        // menu's, and goes no further, also when the menu has closed on it.
+        if (isKey(*event) && (QApplication::activePopupWidget() || event == m_keyIntoAMenu))
             return true;
         return event->type() == ReaderPress::type() && takeWindowInput(watched, event);
     }
@@ -139,11 +141,16 @@ InputOwner::HandOn InputGate::handOnLater(QObject* receiver, const QEvent& event
     if (event.type() == ReaderPress::type())
         return [press = static_cast<const ReaderPress&>(event).press](InputRoute) { press(); };
     std::shared_ptr<QEvent> copy(event.clone());
-    return [this, receiver = QPointer<QObject>(receiver), copy](InputRoute route) {
+    return [this, receiver = QPointer<QObject>(receiver), copy](InputRoute route) mutable {
         QObject* target = receiver;
         if (route == InputRoute::Box) {
             QWidget* box = QApplication::activeModalWidget();
             target = box ? box->windowHandle() : nullptr;
+            // A shortcut of the window's menu bar is its key again in a box.
+            if (copy->type() == QEvent::Shortcut) {
+                const QKeyCombination key = static_cast<const QShortcutEvent&>(*copy).key()[0];
+                copy = std::make_shared<QKeyEvent>(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+            }
         }
         if (!target)
             return;

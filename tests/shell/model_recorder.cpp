@@ -59,17 +59,20 @@ InputKind kindOf(QEvent::Type type)
 }
 
 // What tells an event apart from the others waiting beside it. The owner's
-// copy of an event keeps all of it. Mouse events carry the test's own
-// timestamps, each new; keys are never dropped, so among equal keys the
-// first that waits is the one handed on.
+// copy of an event keeps all of it, but a shortcut handed into a box is its
+// key press again. Mouse events carry the test's own timestamps, each new;
+// keys are never dropped, so among equal keys the first that waits is the
+// one handed on.
 QString signatureOf(const QEvent& event)
 {
     const QString type = QString::number(int(event.type()));
-    if (event.type() == QEvent::Shortcut)
-        return type + static_cast<const QShortcutEvent&>(event).key().toString();
+    if (event.type() == QEvent::Shortcut) {
+        const QKeyCombination key = static_cast<const QShortcutEvent&>(event).key()[0];
+        return QStringLiteral("%1 %2 %3").arg(int(QEvent::KeyPress)).arg(int(key.key())).arg(int(key.keyboardModifiers()));
+    }
     if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
         const auto& key = static_cast<const QKeyEvent&>(event);
-        return type + QStringLiteral(" %1 %2 ").arg(key.key()).arg(int(key.modifiers())) + key.text();
+        return type + QStringLiteral(" %1 %2").arg(key.key()).arg(int(key.modifiers()));
     }
     const auto& input = static_cast<const QInputEvent&>(event);
     return type + QStringLiteral(" at %1").arg(input.timestamp());
