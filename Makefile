@@ -82,8 +82,11 @@ bench: build
 	QT_SCALE_FACTOR=2 xvfb-run -a $(BUILD)/bench/dice_table_bench --benchmark_filter=BM_FirstRoll
 	QT_SCALE_FACTOR=2 xvfb-run -a bench/with_null_sink.sh $(BUILD)/bench/window_bench $(BUILD)/tumblekast
 
+# Its length is counted in events: QtTest's five-minute watchdog, which a
+# session this long outlasts, is moved out to a day.
 soak: sanitized
-	QT_QPA_PLATFORM=offscreen TUMBLEKAST_RANDOM_SEED=$(SOAK_SEED) TUMBLEKAST_RANDOM_EVENTS=$(SOAK_EVENTS) \
+	QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 \
+		TUMBLEKAST_RANDOM_SEED=$(SOAK_SEED) TUMBLEKAST_RANDOM_EVENTS=$(SOAK_EVENTS) \
 		$(SANITIZED)/tests/shell/random_play_test/random_play_test
 
 deps:

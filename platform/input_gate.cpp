@@ -131,10 +131,17 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
             watchWindowHandle();
         if (shortcutQuestion && m_windowsOwnKey(static_cast<QKeyEvent&>(*event)))
             return answerShortcutQuestion(*event);
+        // An open menu passes a key it has no use for to the menu bar, and
+        // from there the toolkit hands it up to the window: it was the
+        // menu's, and goes no further, also when the menu has closed on it.
+        if (isKey(*event) && (QApplication::activePopupWidget() || event == m_keyIntoAMenu))
+            return true;
         return event->type() == ReaderPress::type() && takeWindowInput(watched, event);
     }
     if (watched == m_window.windowHandle() && shortcutQuestion && !isLoneModifier(static_cast<QKeyEvent&>(*event)))
         return answerShortcutQuestion(*event);
+    if (watched == m_window.windowHandle() && isKey(*event))
+        m_keyIntoAMenu = QApplication::activePopupWidget() ? event : nullptr;
     if (event == m_passing || !kindOf(*event))
         return false;
     if (watched == m_window.windowHandle())

@@ -52,6 +52,8 @@ private:
     InputOwner m_owner;
     // The event the gate hands on itself, which passes.
     const QEvent* m_passing = nullptr;
+    // The key the window last took while a menu was open over it.
+    const QEvent* m_keyIntoAMenu = nullptr;
 };
 
 }

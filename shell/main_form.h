@@ -34,6 +34,10 @@ class ScoreSheet;
 class Shape;
 class TAboutForm;
 
+namespace test {
+class GameHostSeam;
+}
+
 // The game's one window, where the parts meet. It builds the menus and
 // controls, has its settings read when it is made and written when it is
 // destroyed, carries out what each key is routed to, turns clicks into the
@@ -126,6 +130,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A test may put a host of its own between the game and the window.
+    friend class test::GameHostSeam;
+
     // The frame `WindowPlacement` counts around the window's inside.
     static constexpr int FrameHeight = 2 * WindowPlacement::FrameBorder + WindowPlacement::CaptionHeight;
     static constexpr int ClientWidth = WindowPlacement::Width - 2 * WindowPlacement::FrameBorder;

@@ -1,5 +1,6 @@
 #include "input_model.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -9,11 +10,11 @@ namespace {
 
 using Action = GameInput::Action;
 
-// A message in the window's queue: a piece of input, or a game action that
-// input asked for and that waits in its place.
+// A message in the window's queue: a piece of input, or the game action an
+// input asked for, waiting in its place.
 struct Message {
     std::optional<Input> input;
-    GameInput held;
+    Input held;
 };
 
 class Model {
@@ -81,7 +82,7 @@ private:
         m_log.push_back("#" + std::to_string(input.id) + " window");
         switch (input.atWindow) {
         case Input::AtWindow::Action:
-            return ask(input.action);
+            return ask(input);
         case Input::AtWindow::OpenMenu:
             return menuLoop();
         case Input::AtWindow::OpenBox:
@@ -102,11 +103,11 @@ private:
     void inMenu(const Input& input)
     {
         m_log.push_back("#" + std::to_string(input.id) + " menu");
-        if (input.kind == InputKind::Key && input.inMenu == Input::InMenu::Move)
+        if (input.inMenu == Input::InMenu::Move)
             return;
         --m_menus;
         m_log.push_back("menu closes");
-        if (input.kind == InputKind::Key && input.inMenu == Input::InMenu::ChooseABoxCommand)
+        if (input.inMenu == Input::InMenu::ChooseABoxCommand)
             boxLoop();
     }
 
@@ -145,16 +146,16 @@ private:
         }
     }
 
-    void ask(const GameInput& action)
+    void ask(const Input& asker)
     {
         if (!m_busy)
-            return runOperation(action);
+            return runOperation(asker);
         if (m_point == Point::Running)
-            return runAction(action, m_actionDepth);
-        m_heldHere.push_back(action);
+            return runAction(asker, m_actionDepth);
+        m_heldHere.push_back(asker);
     }
 
-    void runOperation(const GameInput& first)
+    void runOperation(const Input& first)
     {
         m_busy = true;
         runAction(first, 0);
@@ -162,17 +163,26 @@ private:
         m_busy = false;
     }
 
-    void runAction(const GameInput& action, int depth)
+    void runAction(const Input& asker, int depth)
     {
         const Point outer = std::exchange(m_point, Point::None);
-        m_log.push_back("run " + describe(action) + " at depth " + std::to_string(depth));
-        for (const Step step : stepsOf(action.action)) {
-            if (step == Step::Pause)
+        const std::string action = "#" + std::to_string(asker.id);
+        m_log.push_back("run " + action + " at depth " + std::to_string(depth));
+        for (const Step step : asker.steps ? *asker.steps : stepsOf(asker.action.action)) {
+            switch (step) {
+            case Step::Pause:
                 pause();
-            else
+                break;
+            case Step::Box:
+                boxLoop();
+                break;
+            case Step::LetInRunning:
+            case Step::LetInHolding:
                 letIn(step == Step::LetInRunning ? Point::Running : Point::Holding, depth + 1);
+                break;
+            }
         }
-        m_log.push_back("end " + describe(action));
+        m_log.push_back("end " + action);
         m_point = outer;
     }
 
@@ -191,10 +201,10 @@ private:
     {
         const Point outerPoint = std::exchange(m_point, how);
         const int outerDepth = std::exchange(m_actionDepth, depth);
-        std::vector<GameInput> outerHeld = std::exchange(m_heldHere, {});
+        std::vector<Input> outerHeld = std::exchange(m_heldHere, {});
         for (;;) {
             if (how == Point::Running && !m_queue.empty() && !m_queue.front().input) {
-                const GameInput action = m_queue.front().held;
+                const Input action = m_queue.front().held;
                 m_queue.pop_front();
                 runAction(action, depth);
                 continue;
@@ -207,7 +217,7 @@ private:
         std::deque<Message>::iterator place = m_queue.begin();
         while (place != m_queue.end() && !place->input)
             ++place;
-        for (const GameInput& action : m_heldHere)
+        for (const Input& action : m_heldHere)
             place = std::next(m_queue.insert(place, { std::nullopt, action }));
         m_heldHere = std::move(outerHeld);
         m_actionDepth = outerDepth;
@@ -221,7 +231,7 @@ private:
     bool m_busy = false;
     Point m_point = Point::None;
     int m_actionDepth = 0;
-    std::vector<GameInput> m_heldHere;
+    std::vector<Input> m_heldHere;
     int m_menus = 0;
     int m_boxes = 0;
 };
@@ -289,23 +299,53 @@ Script randomScript(std::mt19937& random, int events)
     return script;
 }
 
+namespace {
+
+// An action seen in a real game is told by its steps, one letter each: R and
+// H for a let-in point where actions run or are held, P a pause, B a box; a
+// run of the same step as "P×12".
+std::string describeAction(const Input& input)
+{
+    if (!input.steps)
+        return describe(input.action);
+    std::string steps;
+    const std::vector<Step>& all = *input.steps;
+    for (auto run = all.begin(); run != all.end();) {
+        const auto end = std::find_if(run, all.end(), [run](Step step) { return step != *run; });
+        steps += std::string(steps.empty() ? "" : " ") + "RHPB"[int(*run)];
+        if (end - run > 1)
+            steps += "×" + std::to_string(end - run);
+        run = end;
+    }
+    return "an action [" + steps + "]";
+}
+
+}
+
 std::string describe(const Script& script)
 {
     static const char* const kinds[] { "key", "click", "reader press" };
     static const char* const atWindow[] { "asks ", "opens a menu", "opens a box", "does nothing" };
     static const char* const inMenu[] { "moves", "closes", "chooses a box command" };
+    auto ticksText = [](int ticks) -> std::string {
+        if (ticks == 0)
+            return "";
+        return ticks == 1 ? "tick\n" : std::to_string(ticks) + " ticks\n";
+    };
     std::string text;
+    int ticks = 0;
     for (const Event& event : script) {
         if (std::holds_alternative<Tick>(event)) {
-            text += "tick\n";
+            ++ticks;
             continue;
         }
+        text += ticksText(std::exchange(ticks, 0));
         const Input& input = std::get<Input>(event);
         text += "#" + std::to_string(input.id) + " " + kinds[int(input.kind)] + ": " + atWindow[int(input.atWindow)]
-            + (input.atWindow == Input::AtWindow::Action ? describe(input.action) : "") + "; in a menu "
+            + (input.atWindow == Input::AtWindow::Action ? describeAction(input) : "") + "; in a menu "
             + inMenu[int(input.inMenu)] + "; " + (input.closesTheBox ? "closes" : "leaves") + " a box\n";
     }
-    return text;
+    return text + ticksText(ticks);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "game_input.h"
 #include "input_owner.h"
 
+#include <optional>
 #include <random>
 #include <string>
 #include <variant>
@@ -23,10 +24,17 @@ namespace tumblekast::test {
 // with no loops of its own, so the two are compared.
 namespace model {
 
+// The steps of an action of the game: a let-in point where the actions asked
+// for run or wait, a pause that a Tick ends, a box the game opens and waits
+// for.
+enum class Step { LetInRunning, LetInHolding, Pause, Box };
+// The steps of each action as the model's own game takes them.
+const std::vector<Step>& stepsOf(GameInput::Action action);
+
 // A piece of the player's input, with what it does wherever it lands.
 struct Input {
     enum class AtWindow { Action, OpenMenu, OpenBox, Nothing };
-    // A key's effect in an open menu; a click there only closes it.
+    // Its effect in an open menu.
     enum class InMenu { Move, Close, ChooseABoxCommand };
 
     int id = 0;
@@ -36,6 +44,9 @@ struct Input {
     InMenu inMenu = InMenu::Move;
     // A key's effect in an open box.
     bool closesTheBox = false;
+    // The steps its action takes, where a real game was seen to take them;
+    // otherwise those of `stepsOf`.
+    std::optional<std::vector<Step>> steps;
 };
 
 // The animation or sound the game waits for ends.
@@ -44,12 +55,9 @@ struct Tick { };
 using Event = std::variant<Input, Tick>;
 using Script = std::vector<Event>;
 
-// The steps of an operation of the game, as the model's game runs them.
-enum class Step { LetInRunning, LetInHolding, Pause };
-const std::vector<Step>& stepsOf(GameInput::Action action);
-
 // What happened, one line each: "#3 window", "#3 menu", "#3 box",
-// "run Roll(0) at depth 1", "end Roll(0)", "menu opens", "box closes"...
+// "run #3 at depth 1" (the action input #3 asked for), "end #3",
+// "menu opens", "box closes"...
 using Log = std::vector<std::string>;
 
 Log expectedLog(const Script& script);

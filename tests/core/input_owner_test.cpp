@@ -80,7 +80,9 @@ private:
         log("#" + std::to_string(input.id) + " window");
         switch (input.atWindow) {
         case Input::AtWindow::Action:
-            return accept(input.action);
+            // The action carries the id of the input that asked for it, so
+            // that each is told apart as it comes back from the owner.
+            return accept({ input.action.action, input.id });
         case Input::AtWindow::OpenMenu:
             m_menuOpen = true;
             log("menu opens");
@@ -95,12 +97,12 @@ private:
     void inMenu(const Input& input)
     {
         log("#" + std::to_string(input.id) + " menu");
-        if (input.kind == InputKind::Key && input.inMenu == Input::InMenu::Move)
+        if (input.inMenu == Input::InMenu::Move)
             return;
         m_menuOpen = false;
         log("menu closes");
         m_owner.menuClosed();
-        if (input.kind == InputKind::Key && input.inMenu == Input::InMenu::ChooseABoxCommand)
+        if (input.inMenu == Input::InMenu::ChooseABoxCommand)
             showBox();
     }
 
@@ -148,11 +150,15 @@ private:
 
     Task<> runAction(GameInput action, int depth)
     {
-        log("run " + model::describe(action) + " at depth " + std::to_string(depth));
+        const std::string asker = "#" + std::to_string(action.argument);
+        log("run " + asker + " at depth " + std::to_string(depth));
         for (const model::Step step : model::stepsOf(action.action)) {
             switch (step) {
             case model::Step::Pause:
                 co_await Later([this](Later::Ended ended) { m_tick = std::move(ended); });
+                break;
+            case model::Step::Box:
+                showBox();
                 break;
             case model::Step::LetInHolding:
                 co_await m_owner.letIn(LetIn::HoldActions);
@@ -163,7 +169,7 @@ private:
                 break;
             }
         }
-        log("end " + model::describe(action));
+        log("end " + asker);
     }
 
     const Script& m_script;
@@ -234,30 +240,29 @@ const std::vector<Scenario>& scenarios()
             { key(1, AtWindow::Action, Roll), key(2, AtWindow::Action, Select2),
                 withKind(key(3, AtWindow::Action, Sort), InputKind::Pointer), model::Tick {}, model::Tick {},
                 model::Tick {} },
-            { "#1 window", "run Roll(0) at depth 0", "#2 window", "#3 window", "end Roll(0)", "run Select(2) at depth 0" } },
+            { "#1 window", "run #1 at depth 0", "#2 window", "#3 window", "end #1", "run #2 at depth 0" } },
         { "a menu opened at a let-in point takes the keys behind it and holds the operation",
             { key(1, AtWindow::Action, Roll), model::Tick {}, key(2, AtWindow::OpenMenu),
                 menuKey(3, Input::InMenu::Move), menuKey(4, Input::InMenu::Close), model::Tick {}, model::Tick {} },
-            { "#1 window", "run Roll(0) at depth 0", "#2 window", "menu opens", "#3 menu", "#4 menu", "menu closes",
-                "end Roll(0)" } },
+            { "#1 window", "run #1 at depth 0", "#2 window", "menu opens", "#3 menu", "#4 menu", "menu closes",
+                "end #1" } },
         { "a box chosen in that menu opens there and the operation waits for it",
             { key(1, AtWindow::Action, Roll), model::Tick {}, key(2, AtWindow::OpenMenu),
                 menuKey(3, Input::InMenu::ChooseABoxCommand), model::Tick {}, boxKey(4, false), boxKey(5, true),
                 model::Tick {} },
-            { "#1 window", "run Roll(0) at depth 0", "#2 window", "menu opens", "#3 menu", "menu closes", "box opens",
-                "#4 box", "#5 box", "box closes", "end Roll(0)" } },
+            { "#1 window", "run #1 at depth 0", "#2 window", "menu opens", "#3 menu", "menu closes", "box opens",
+                "#4 box", "#5 box", "box closes", "end #1" } },
         { "while a box is open the window takes nothing and keys typed ahead go to the box",
             { key(1, AtWindow::Action, Roll), key(2, AtWindow::OpenBox),
                 withKind(key(3, AtWindow::Action, Select2), InputKind::Pointer),
                 withKind(key(4, AtWindow::Action, Select2), InputKind::ReaderPress), boxKey(5, true),
                 key(6, AtWindow::Action, Select2), model::Tick {}, model::Tick {}, model::Tick {}, model::Tick {} },
-            { "#1 window", "run Roll(0) at depth 0", "#2 window", "box opens", "#5 box", "box closes", "#6 window",
-                "end Roll(0)", "run Select(2) at depth 0", "end Select(2)" } },
+            { "#1 window", "run #1 at depth 0", "#2 window", "box opens", "#5 box", "box closes", "#6 window",
+                "end #1", "run #6 at depth 0", "end #6" } },
         { "an action asked for where actions wait runs after the operation",
             { key(1, AtWindow::Action, Roll), model::Tick {}, key(2, AtWindow::Action, Select2), model::Tick {},
                 model::Tick {}, model::Tick {} },
-            { "#1 window", "run Roll(0) at depth 0", "#2 window", "end Roll(0)", "run Select(2) at depth 0",
-                "end Select(2)" } },
+            { "#1 window", "run #1 at depth 0", "#2 window", "end #1", "run #2 at depth 0", "end #2" } },
     };
     return all;
 }

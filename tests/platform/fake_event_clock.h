@@ -65,10 +65,12 @@ private:
 
 // A clock on which every pause passes at once, but through the event loop:
 // the game pauses as it would on the system's clock, and input that arrives
-// meanwhile meets it paused. `duringPause` runs as each pause begins.
+// meanwhile meets it paused. `duringPause` runs as each pause begins, and
+// `pauseEnds` as it ends, before the wake-up.
 class LoopEventClock final : public EventClock {
 public:
     std::function<void()> duringPause;
+    std::function<void()> pauseEnds;
 
     TimePoint now() const override { return m_now; }
     void wakeAt(TimePoint when, std::function<void()> wake) override
@@ -76,7 +78,11 @@ public:
         if (duringPause)
             duringPause();
         m_now = std::max(m_now, when);
-        QTimer::singleShot(0, std::move(wake));
+        QTimer::singleShot(0, [this, wake = std::move(wake)] {
+            if (pauseEnds)
+                pauseEnds();
+            wake();
+        });
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "table_layout.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -117,10 +118,20 @@ PlayerInput pressAsAReader(Random& random, const TMainForm&)
     return ReaderPress { uniform(random, 0, SlotCount) };
 }
 
+// The keys that move through a menu, open a submenu and choose an item.
+PlayerInput pressMenuKey(Random& random)
+{
+    constexpr std::array Keys { Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return, Qt::Key_Return,
+        Qt::Key_Escape };
+    return KeyPress { Keys[std::size_t(uniform(random, 0, int(Keys.size()) - 1))], {} };
+}
+
 struct Choice {
     int weight;
     PlayerInput (*make)(Random&, const TMainForm&);
 };
+
+constexpr double MenuKeyChanceWhileOpen = 0.5;
 
 // Roughly how often a restless player does each thing.
 constexpr std::array<Choice, 16> Choices { {
@@ -274,6 +285,9 @@ struct Describer {
 
 PlayerInput randomInput(Random& random, const TMainForm& form)
 {
+    // A player with a menu open mostly uses it.
+    if (QApplication::activePopupWidget() && chance(random, MenuKeyChanceWhileOpen))
+        return pressMenuKey(random);
     static const int totalWeight = std::accumulate(Choices.begin(), Choices.end(), 0,
         [](int sum, const Choice& choice) { return sum + choice.weight; });
     int pick = uniform(random, 1, totalWeight);

@@ -63,9 +63,10 @@ using PlayerInput = std::variant<TablePress, CategoryClick, ButtonClick, KeyPres
 
 // Any input of the game's: presses on dice, gaps and margins of the table,
 // category buttons open or booked, the three big buttons, the game's keys,
-// the options, the menus and a screen reader's presses. The keys that choose
-// a category also move through and choose from an open menu. Open categories are chosen more often than their share, so
-// that games come to an end.
+// the options, the menus and a screen reader's presses. While a menu is open
+// the keys that move through it and choose from it come more often. Open
+// categories are chosen more often than their share, so that games come to
+// an end.
 PlayerInput randomInput(Random& random, const TMainForm& form);
 
 // Clicks and keys go through the window, as the window system hands them on;

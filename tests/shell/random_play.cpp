@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 
 
@@ -23,6 +25,9 @@ constexpr double InputChancePerShake = 0.5;
 constexpr int MostQueuedPerStep = 6;
 constexpr int MostStepsAfterGameOver = 40;
 constexpr int RecentInputsKept = 12;
+constexpr double ReaderPressChancePerBoxKey = 0.2;
+constexpr double MenuChanceWhileBusy = 0.2;
+constexpr int ComparedEverySteps = 100;
 
 const QEvent::Type QueuedInputType = QEvent::Type(QEvent::registerEventType());
 
@@ -36,6 +41,23 @@ public:
 
     const PlayerInput input;
 };
+
+// A box by its first words: a category's scratch question by its question.
+QString boxName(const QWidget& box)
+{
+    const auto* message = qobject_cast<const QMessageBox*>(&box);
+    if (!message)
+        return QLatin1String(box.metaObject()->className());
+    return message->text().section(u' ', 0, 3);
+}
+
+QString countsText(const std::map<QString, int>& counts)
+{
+    QStringList text;
+    for (const auto& [name, count] : counts)
+        text << QStringLiteral("%1 %2").arg(count).arg(name);
+    return QStringLiteral("(") + text.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
 
 }
 
@@ -57,8 +79,9 @@ void CountedBoxes::error(const QString& caption, const QString& text)
     errors << caption + QStringLiteral(": ") + text;
 }
 
-QuietPause::QuietPause(std::function<void()> whilePlaying)
+QuietPause::QuietPause(std::function<void()> whilePlaying, std::function<void()> ends)
     : m_whilePlaying(std::move(whilePlaying))
+    , m_ends(std::move(ends))
 {
 }
 
@@ -76,10 +99,12 @@ int WatchedFaces::NextFace()
 
 RandomPlay::RandomPlay(unsigned seed, bool animated)
     : m_random(seed)
-    , m_audio([this] { queueInputDuringAPause(InputChancePerShake); })
+    , m_audio([this] { queueInputDuringAPause(InputChancePerShake); }, [this] { pauseEnds(); })
 {
-    // Whichever loop runs, the player types into a box that is open.
+    // Whichever loop runs, the player types into a box that is open: also
+    // into one that opens while a key typed into the last one is handled.
     connect(&m_boxTypist, &QTimer::timeout, this, &RandomPlay::typeIntoAnOpenBox);
+    m_boxTypist.setSingleShot(true);
     m_boxTypist.start(0);
     QCoreApplication::instance()->installEventFilter(this);
     startGame();
@@ -100,7 +125,12 @@ void RandomPlay::startGame()
         return std::make_unique<WatchedFaces>(m_random, [this] { m_invariants->observeDraw(m_form->game().state()); });
     };
     m_clock.duringPause = [this] { queueInputDuringAPause(InputChancePerFrame); };
+    m_clock.pauseEnds = [this] { pauseEnds(); };
     m_form = std::make_unique<TMainForm>(m_boxes, m_audio, faces, TMainForm::systemDesktop(), installFolder(), m_clock);
+    m_recorder = std::make_unique<ModelRecorder>(*m_form);
+    m_host = std::make_unique<ListeningHost>(*m_form, *m_recorder);
+    GameHostSeam::putBetween(*m_form, *m_host);
+    WatchedApplication::watch(m_recorder.get());
     m_accessibility.follow(m_form->game(), *m_form->ImgTable, m_form->scoreSheet(), *m_form->BtnRoll);
     m_form->show();
     m_form->activateWindow();
@@ -115,7 +145,32 @@ void RandomPlay::endGame()
     m_clock.duringPause = nullptr;
     m_waiting = 0;
     m_bookingsInEndedGames += bookedCategories(m_form->game().state().Score);
+    compareWithTheModel();
+    m_linesCompared += m_recorder->log().size();
+    WatchedApplication::watch(nullptr);
     m_form.reset();
+    m_host.reset();
+    m_recorder.reset();
+}
+
+// A pause the last window's game asked for may end after the window.
+void RandomPlay::pauseEnds()
+{
+    if (m_recorder)
+        m_recorder->tick();
+}
+
+void RandomPlay::finish()
+{
+    compareWithTheModel();
+    m_linesCompared += m_recorder->log().size();
+}
+
+void RandomPlay::compareWithTheModel()
+{
+    const QString difference = tumblekast::test::compareWithTheModel(*m_recorder);
+    if (!difference.isEmpty())
+        m_violations << difference;
 }
 
 void RandomPlay::step()
@@ -126,6 +181,9 @@ void RandomPlay::step()
     m_queuedThisStep = 0;
     perform(randomInput(m_random, *m_form), "");
     settle();
+    // Now and then, so that a difference is told near where it began.
+    if (m_steps % ComparedEverySteps == 0)
+        compareWithTheModel();
     // "Exit" chosen in the Game menu: the player starts the program again.
     if (!m_form->isVisible()) {
         ++m_windowsClosed;
@@ -153,7 +211,12 @@ void RandomPlay::queueInputDuringAPause(double probability)
     ++m_queuedThisStep;
     ++m_queued;
     ++m_waiting;
-    QCoreApplication::postEvent(this, new QueuedInput(randomInput(m_random, *m_form)));
+    // A menu opened while the dice move opens where the game lets input in,
+    // and holds the game there while the player uses it.
+    const PlayerInput input = chance(m_random, MenuChanceWhileBusy)
+        ? MenuOpen { Menu(uniform(m_random, 0, 2)), chance(m_random, 0.5) }
+        : randomInput(m_random, *m_form);
+    QCoreApplication::postEvent(this, new QueuedInput(input));
 }
 
 // Queued input is checked with the step that queued it.
@@ -170,23 +233,30 @@ bool RandomPlay::event(QEvent* event)
 }
 
 // Return and Escape close a box (Return answers Yes), a letter does nothing.
+// Now and then a screen reader presses a control of the window behind it,
+// which the box blocks.
 void RandomPlay::typeIntoAnOpenBox()
 {
+    m_boxTypist.start(0);
     QWidget* box = QApplication::activeModalWidget();
     if (!box || !box->windowHandle())
         return;
+    if (chance(m_random, ReaderPressChancePerBoxKey))
+        return perform(ReaderPress { uniform(m_random, 0, SlotCount) }, "while a box was open: ");
     constexpr std::array Keys { Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape, Qt::Key_X };
+    m_recorder->beginInput();
     QTest::keyClick(box->windowHandle(), Keys[std::size_t(uniform(m_random, 0, int(Keys.size()) - 1))]);
+    m_recorder->endInput();
 }
 
 bool RandomPlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         const auto* widget = static_cast<QWidget*>(watched);
-        if (widget->windowType() == Qt::Popup)
-            ++m_menusOpened;
+        if (const auto* menu = qobject_cast<const QMenu*>(widget); menu && widget->windowType() == Qt::Popup)
+            ++m_menusOpened[menu->title().remove(u'&')];
         else if (widget->isWindow() && widget->isModal())
-            ++m_boxesShown;
+            ++m_boxesShown[boxName(*widget)];
     }
     return false;
 }
@@ -194,7 +264,9 @@ bool RandomPlay::eventFilter(QObject* watched, QEvent* event)
 void RandomPlay::perform(const PlayerInput& input, const char* how)
 {
     remember(QLatin1String(how) + describe(input));
+    m_recorder->beginInput();
     sendInput(*m_form, input);
+    m_recorder->endInput();
 }
 
 void RandomPlay::remember(const QString& input)
@@ -253,7 +325,7 @@ QString RandomPlay::summary() const
 {
     return QStringLiteral("%1 steps (%2 with animated dice), %3 inputs queued while the window was busy "
                           "(%4 arriving while the game was busy), %5 games finished, %6 bookings, %7 confirmation boxes, "
-                          "%8 menus opened, %9 boxes shown, %10 windows closed by Exit")
+                          "menus opened %8, boxes shown %9, %10 windows closed by Exit, %11 lines compared with the model")
         .arg(m_steps)
         .arg(m_animatedSteps)
         .arg(m_queued)
@@ -261,9 +333,9 @@ QString RandomPlay::summary() const
         .arg(m_gamesFinished)
         .arg(m_bookingsInEndedGames + bookedCategories(m_form->game().state().Score))
         .arg(m_boxes.confirmations)
-        .arg(m_menusOpened)
-        .arg(m_boxesShown)
-        .arg(m_windowsClosed);
+        .arg(countsText(m_menusOpened), countsText(m_boxesShown))
+        .arg(m_windowsClosed)
+        .arg(m_linesCompared);
 }
 
 }

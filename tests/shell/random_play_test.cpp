@@ -72,8 +72,20 @@ void RandomPlayTest::gamesKeepTheirRulesWhateverThePlayerDoes()
         if (!play.violations().isEmpty())
             QFAIL(qPrintable(QStringLiteral("Seed %1. ").arg(seed) + play.report()));
     }
+    play.finish();
+    if (!play.violations().isEmpty())
+        QFAIL(qPrintable(QStringLiteral("Seed %1. ").arg(seed) + play.report()));
     qInfo("%s; %.1f s", qPrintable(play.summary()), double(clock.elapsed()) / 1000);
 }
 
-QTEST_MAIN(RandomPlayTest)
+// The session's application lets its recorder see every delivery of an event
+// begin and end.
+int main(int argc, char** argv)
+{
+    WatchedApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    RandomPlayTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "random_play_test.moc"
