@@ -101,7 +101,9 @@ void ScreenChangeTest::windowDrawsAtTheRatioOfTheScreenItIsOn()
         // The face made for the screen, in a menu bar of the layout's height.
         QCOMPARE(m_form->font(), windowFont(false, ratio));
         QCOMPARE(m_form->menuBar()->height(), menuBarHeight);
-        m_form->MainMenuGame->popup(m_form->mapToGlobal(QPoint(0, 0)));
+        // Where the window was moved to: Qt 6.8's test platform still maps
+        // the window from where it stood before.
+        m_form->MainMenuGame->popup(QPoint(left, 100));
         QTRY_COMPARE(m_form->MainMenuGame->font(), windowFont(false, ratio));
         m_form->MainMenuGame->close();
         // A marked die is smaller than its slot: the table's green shows at
